@@ -1,0 +1,43 @@
+#pragma once
+// The matcher the item engine extracts fields with: "." never matches a line feed, matches and
+// groups are numbered from 1, and it ignores letter case, works line by line and finds every match
+// unless told otherwise. Anything invalid (a bad pattern, a pattern too complex for the subject)
+// gives a count of 0 and empty texts; nothing escapes as an exception.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace caskwell {
+
+class RegexMatcher {
+public:
+    RegexMatcher();
+    ~RegexMatcher();
+    RegexMatcher(RegexMatcher&&) noexcept;
+    RegexMatcher& operator=(RegexMatcher&&) noexcept;
+
+    // Prepares a pattern; false when it is invalid. Discards the previous matches.
+    bool compile(std::string_view pattern, bool ignoreCase = true, bool multiline = true,
+                 bool global = true);
+
+    // Runs the pattern over `subject` and keeps the matches; returns their count.
+    int execute(std::string_view subject);
+
+    int count() const;
+
+    // Text of group `group` (0 = the whole match) of match `match`, both counted from 1 for the
+    // match; empty when out of range or when the group took no part.
+    std::string submatch(int match, int group) const;
+
+    // `subject` with every match (the first only without `global`) replaced; "$1".."$9" in the
+    // replacement insert groups.
+    std::string replace(std::string_view subject, std::string_view replacement) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace caskwell

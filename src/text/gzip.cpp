@@ -1,0 +1,33 @@
+#include "text/gzip.h"
+
+#include <zlib.h>
+
+namespace caskwell {
+
+std::string gzipInflate(std::string_view data) {
+    std::string out;
+    if (data.empty())
+        return out;
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return out;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    char buffer[8192];
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        const uInt before = stream.avail_in;
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t produced = sizeof buffer - stream.avail_out;
+        out.append(buffer, produced);
+        if (result != Z_OK)
+            break; // the end of the stream, or an error: keep what came out
+        if (produced == 0 && stream.avail_in == before)
+            break;
+    }
+    inflateEnd(&stream);
+    return out;
+}
+
+} // namespace caskwell

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+// The decompressed bytes of a gzip stream; on damaged or foreign data, whatever came out before
+// the error (usually nothing).
+std::string gzipInflate(std::string_view data);
+
+} // namespace caskwell

@@ -1,0 +1,88 @@
+#include "text/numbers.h"
+
+#include "text/gbk_codec.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace caskwell {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal prefix strtod would take, without its hexadecimal, "inf" and "nan" forms.
+std::string decimalPrefix(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    const std::size_t begin = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return {};
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return std::string(text.substr(begin, i - begin));
+}
+
+} // namespace
+
+double readNumber(std::string_view text) {
+    const std::string prefix = decimalPrefix(text);
+    if (prefix.empty())
+        return 0;
+    return std::strtod(prefix.c_str(), nullptr);
+}
+
+std::string formatNumber(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.13g", value);
+    return buffer;
+}
+
+std::string applyOperator(std::string_view left, std::string_view operatorWord,
+                          std::string_view right) {
+    const double a = readNumber(left);
+    const double b = readNumber(right);
+    if (operatorWord == "乘")
+        return formatNumber(a * b);
+    if (operatorWord == "加")
+        return formatNumber(a + b);
+    if (operatorWord == "减")
+        return formatNumber(a - b);
+    if (b == 0)
+        return formatNumber(a);
+    return formatNumber(a / b);
+}
+
+std::string percentEncode(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : toGbk(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        out.push_back('%');
+        out.push_back(hex[byte >> 4]);
+        out.push_back(hex[byte & 0x0F]);
+    }
+    return out;
+}
+
+} // namespace caskwell
