@@ -73,8 +73,8 @@ std::optional<CalendarDate> readDate(std::string_view text) {
 }
 
 CalendarDate addDays(const CalendarDate& date, int days) {
-    const std::chrono::sys_days shifted = std::chrono::sys_days{toYmd(date)} +
-                                          std::chrono::days{days};
+    const std::chrono::sys_days shifted =
+        std::chrono::sys_days{toYmd(date)} + std::chrono::days{days};
     const std::chrono::year_month_day ymd{shifted};
     return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(static_cast<unsigned>(ymd.day()))};

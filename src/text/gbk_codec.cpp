@@ -1,5 +1,6 @@
 #include "text/gbk_codec.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
@@ -88,7 +89,9 @@ std::string toUtf8(const icu::UnicodeString& text) {
 
 } // namespace
 
-std::string fromGbk(std::string_view bytes) { return toUtf8(decodeWith(gb18030(), bytes)); }
+std::string fromGbk(std::string_view bytes) {
+    return toUtf8(decodeWith(gb18030(), bytes));
+}
 
 std::string toGbk(std::string_view text) {
     icu::UnicodeString u = fromUtf8(text);
@@ -134,9 +137,19 @@ std::string utf8ToGbk(std::string_view bytes) {
     const std::size_t end = bytes.find('\0');
     if (end != std::string_view::npos)
         bytes = bytes.substr(0, end);
-    icu::UnicodeString u = fromUtf8(bytes);
-    u.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0xFFFD)), icu::UnicodeString(u"?"));
-    // A round trip through code page 936 turns every character it cannot hold into "?".
+    const icu::UnicodeString decoded = fromUtf8(bytes);
+    // ICU's substitution silently drops default-ignorable characters (a byte-order mark among
+    // them) instead of writing "?"; mark those the code page cannot hold before converting.
+    icu::UnicodeString u;
+    for (int32_t i = 0; i < decoded.length();) {
+        const UChar32 c = decoded.char32At(i);
+        i += U16_LENGTH(c);
+        const bool unmappable =
+            c == 0xFFFD || (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+                            encodeWith(windows936(), icu::UnicodeString(c)).empty());
+        u.append(unmappable ? static_cast<UChar32>('?') : c);
+    }
+    // A round trip through code page 936 turns every other character it cannot hold into "?".
     return toUtf8(decodeWith(windows936(), encodeWith(windows936(), u)));
 }
 

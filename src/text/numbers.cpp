@@ -10,7 +10,9 @@ namespace caskwell {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The decimal prefix strtod would take, without its hexadecimal, "inf" and "nan" forms.
 std::string decimalPrefix(std::string_view text) {

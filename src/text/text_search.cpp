@@ -6,7 +6,9 @@ namespace caskwell {
 
 namespace {
 
-char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char foldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string expandQuoteToken(std::string_view marker) {
     return replaceAll(marker, "#引号", "\"");
@@ -20,9 +22,9 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
         return std::string_view::npos;
     if (!ignoreCase)
         return text.find(needle, from);
-    const auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                needle.begin(), needle.end(),
-                                [](char a, char b) { return foldAscii(a) == foldAscii(b); });
+    const auto it =
+        std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
+                    needle.end(), [](char a, char b) { return foldAscii(a) == foldAscii(b); });
     if (it == text.end() && !needle.empty())
         return std::string_view::npos;
     return static_cast<std::size_t>(it - text.begin());

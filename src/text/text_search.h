@@ -27,8 +27,7 @@ std::string textAfterLast(std::string_view text, std::string_view separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // `text` with every occurrence of `from` replaced by `to`, ASCII letter case ignored.
-std::string replaceAllIgnoreCase(std::string_view text, std::string_view from,
-                                 std::string_view to);
+std::string replaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);
 
 // Whether `text` contains `needle` (case-sensitive).
 inline bool contains(std::string_view text, std::string_view needle) {
