@@ -1,0 +1,52 @@
+#include "package/clean_title.h"
+
+#include "regex/regex_matcher.h"
+#include "text/gbk_codec.h"
+#include "text/text_search.h"
+#include "text/text_split.h"
+
+namespace caskwell {
+
+namespace {
+
+constexpr std::string_view brandValuePattern = "\"name_alias\":\"([^{]*?)\",\"pid\":20000,";
+constexpr std::string_view escapedSlash = "\\/";
+
+// One- and two-byte words (a single Chinese character) would strip far too much of a title.
+bool isLongEnough(std::string_view word) {
+    return gbkLength(word) > 2;
+}
+
+void addBrandValue(const std::string& value, std::vector<std::string>& words) {
+    if (!contains(value, escapedSlash)) {
+        words.push_back(value);
+        return;
+    }
+    words.push_back(replaceAll(value, escapedSlash, "/"));
+    const std::vector<std::string> halves = splitText(value, escapedSlash);
+    for (std::size_t i = 0; i < halves.size() && i < 2; ++i)
+        if (isLongEnough(halves[i]))
+            words.push_back(halves[i]);
+}
+
+} // namespace
+
+std::string cleanTitle(std::string_view title, std::string_view catalogText,
+                       const std::vector<std::string>& brandWords) {
+    std::vector<std::string> words = brandWords;
+    RegexMatcher matcher;
+    matcher.compile(brandValuePattern);
+    const int count = matcher.execute(catalogText);
+    for (int match = 1; match <= count; ++match) {
+        const std::string value = matcher.submatch(match, 1);
+        if (isLongEnough(value))
+            addBrandValue(value, words);
+    }
+
+    std::string cleaned(title);
+    for (const std::string& word : words)
+        cleaned = replaceAllIgnoreCase(cleaned, word, "");
+    return cleaned;
+}
+
+} // namespace caskwell

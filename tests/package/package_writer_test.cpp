@@ -1,0 +1,127 @@
+#include "package/package_writer.h"
+
+#include "package/biz_package.h"
+#include "package/taobao_package.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace caskwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class PackageWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("caskwell-package-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::size_t filesInFolder() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(PackageWriterTest, WritesTheBytesAndLeavesNoTemporaryFile) {
+    const std::string path = (folder_ / "aliT-3097.csv").string();
+    const std::string bytes("ab\0\r\ncd", 7);
+    const WriteResult result = writePackage(path, bytes);
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.reason, "");
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(PackageWriterTest, ReplacesAnExistingPackage) {
+    const std::string path = (folder_ / "goods.csv").string();
+    std::ofstream(path) << "an older and much longer package";
+    ASSERT_TRUE(writePackage(path, "new").written);
+    EXPECT_EQ(readFile(path), "new");
+}
+
+TEST_F(PackageWriterTest, MissingFolderIsAFailureWithItsReason) {
+    const std::string path = (folder_ / "missing" / "goods.csv").string();
+    const WriteResult result = writePackage(path, "rows");
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(filesInFolder(), 0u);
+}
+
+TEST_F(PackageWriterTest, FullDiskLeavesTheExistingPackageIntact) {
+    const std::string path = (folder_ / "goods.csv").string();
+    std::ofstream(path) << "old rows";
+    // A file size limit makes the write fail part-way, as a full disk does.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const WriteResult result = writePackage(path, std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_EQ(readFile(path), "old rows");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(PackageWriterTest, PathOfAFolderIsAFailureThatLeavesItAlone) {
+    const fs::path target = folder_ / "goods.csv";
+    fs::create_directories(target);
+    std::ofstream(target / "keep.txt") << "old";
+    const WriteResult result = writePackage(target.string(), "new rows");
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(readFile(target / "keep.txt"), "old");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(PackageWriterTest, EmptyPathIsAFailure) {
+    const WriteResult result = writePackage("", "rows");
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.reason.empty());
+}
+
+TEST(PackageBytes, FollowsTheOutputMode) {
+    EXPECT_EQ(packageBytes(OutputMode::Taobao, ""), taobaoPackageBytes(""));
+    EXPECT_EQ(packageBytes(OutputMode::Biz, ""), bizPackageBytes(""));
+}
+
+TEST(WriteLogLines, SuccessGivesTwoLinesFailureOne) {
+    const std::string path = "/home/u/Desktop/Tamberly生成数据包/aliT-3097.csv";
+    const std::vector<std::string> success = writeLogLines({true, {}}, path);
+    ASSERT_EQ(success.size(), 2u);
+    EXPECT_TRUE(success[0].ends_with(" 文件写成功！\r\n"));
+    EXPECT_TRUE(success[1].ends_with(" 数据包存放位置" + path + "\r\n"));
+
+    const std::vector<std::string> failure =
+        writeLogLines({false, "No such file or directory"}, path);
+    ASSERT_EQ(failure.size(), 1u);
+    EXPECT_TRUE(failure[0].ends_with(" 文件写失败！" + path + "：No such file or directory\r\n"));
+    EXPECT_EQ(failure[0].find("文件写成功"), std::string::npos);
+}
+
+} // namespace
+} // namespace caskwell
