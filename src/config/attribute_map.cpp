@@ -1,0 +1,42 @@
+#include "config/attribute_map.h"
+
+#include "text/text_split.h"
+
+namespace caskwell {
+
+namespace {
+
+constexpr std::string_view separator = "==";
+constexpr std::string_view lineEnd = "\r\n";
+
+} // namespace
+
+AddPairOutcome addAttributePair(std::string_view mapText, std::string_view upper,
+                                std::string_view lower) {
+    if (upper.empty() || lower.empty())
+        return {false, std::string(mapText), UserMessage{"上下属性名不能为空", "提示"}};
+    std::string text(mapText);
+    text.append(upper).append(separator).append(lower).append(lineEnd);
+    return {true, std::move(text), std::nullopt};
+}
+
+std::vector<AttributePair> parseAttributeMap(std::string_view mapText) {
+    std::vector<AttributePair> pairs;
+    for (const std::string& line : splitText(mapText, lineEnd)) {
+        const std::size_t at = line.find(separator);
+        if (at != std::string::npos)
+            pairs.push_back({line.substr(0, at), line.substr(at + separator.size())});
+    }
+    return pairs;
+}
+
+std::optional<std::string> attributeMapTarget(std::string_view mapText, std::string_view name) {
+    std::string start(name);
+    start.append(separator);
+    for (const std::string& line : splitText(mapText, lineEnd))
+        if (line.starts_with(start))
+            return line.substr(start.size());
+    return std::nullopt;
+}
+
+} // namespace caskwell

@@ -1,0 +1,39 @@
+#pragma once
+// The user's attribute map: lines of a 1688 attribute name, "==" and the Taobao attribute name,
+// each ended by "\r\n".
+
+#include "config/user_message.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace caskwell {
+
+struct AttributePair {
+    std::string left;  // the 1688 name
+    std::string right; // the Taobao name
+    bool operator==(const AttributePair&) const = default;
+};
+
+struct AddPairOutcome {
+    bool added = false;
+    std::string mapText;                // the map with the new line; unchanged when refused
+    std::optional<UserMessage> refusal; // shown when a name is missing
+};
+
+// "添加一个新属性匹配": appends upper + "==" + lower + "\r\n" to the map. When either name is
+// empty nothing changes and the host shows the refusal.
+AddPairOutcome addAttributePair(std::string_view mapText, std::string_view upper,
+                                std::string_view lower);
+
+// The map's pairs in order: each "\r\n" line split at its first "=="; lines without "==" give
+// no pair.
+std::vector<AttributePair> parseAttributeMap(std::string_view mapText);
+
+// The target of the map line of `name`: the first line that begins with `name` + "==", the
+// text after that up to the line's end; nothing when no line begins so.
+std::optional<std::string> attributeMapTarget(std::string_view mapText, std::string_view name);
+
+} // namespace caskwell

@@ -1,0 +1,56 @@
+#include "config/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace caskwell {
+
+namespace {
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+mode_t targetMode(const std::filesystem::path& path, std::optional<mode_t> mode) {
+    if (mode)
+        return *mode;
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    return 0644;
+}
+
+} // namespace
+
+bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+                        std::optional<mode_t> mode) {
+    const mode_t finalMode = targetMode(path, mode);
+    std::string temporary = path.string() + ".XXXXXX";
+    // mkstemp creates the file readable by the owner only, so a secret never shows
+    // through a wider mode while it is being written.
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, bytes) && ::fchmod(fd, finalMode) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+} // namespace caskwell

@@ -1,0 +1,64 @@
+#include "config/service_hosts.h"
+
+#include "config/ini_file.h"
+
+#include <array>
+#include <system_error>
+
+namespace caskwell {
+
+namespace {
+
+struct HostKey {
+    const char* section;
+    const char* key;
+    std::string ServiceHosts::*field;
+};
+
+constexpr std::array hostKeys{
+    HostKey{"HOSTS", "ItemDetailHost", &ServiceHosts::itemDetailHost},
+    HostKey{"HOSTS", "TmallDetailHost", &ServiceHosts::tmallDetailHost},
+    HostKey{"HOSTS", "SecurityCheckHost", &ServiceHosts::securityCheckHost},
+    HostKey{"HOSTS", "TaobaoLoginHost", &ServiceHosts::taobaoLoginHost},
+    HostKey{"HOSTS", "WorkbenchHost", &ServiceHosts::workbenchHost},
+    HostKey{"HOSTS", "OfferPostHost", &ServiceHosts::offerPostHost},
+    HostKey{"HOSTS", "SpuHost", &ServiceHosts::spuHost},
+    HostKey{"HOSTS", "TaobaoUploadHost", &ServiceHosts::taobaoUploadHost},
+    HostKey{"HOSTS", "TaobaoOpenHost", &ServiceHosts::taobaoOpenHost},
+    HostKey{"HOSTS", "MakerServiceHost", &ServiceHosts::makerServiceHost},
+    HostKey{"HOSTS", "AuxCategoryHost", &ServiceHosts::auxCategoryHost},
+    HostKey{"TLS", "ca_file", &ServiceHosts::caFile},
+    HostKey{"ACCOUNT", "offer_post_cookies", &ServiceHosts::offerPostCookies},
+    HostKey{"ACCOUNT", "csrf_token", &ServiceHosts::csrfToken},
+};
+
+constexpr mode_t ownerOnly = 0600;
+
+IniFile servicesFile(const AppHome& home) {
+    return IniFile(home.servicesFile(), IniEncoding::GbkOrUtf8, ownerOnly);
+}
+
+} // namespace
+
+ServiceHosts loadServiceHosts(const AppHome& home) {
+    std::error_code error;
+    if (!std::filesystem::exists(home.servicesFile(), error) && !error)
+        writeServiceHosts(home, ServiceHosts{});
+    const IniDocument file = servicesFile(home).document();
+    ServiceHosts hosts;
+    for (const HostKey& entry : hostKeys)
+        if (auto value = file.value(entry.section, entry.key))
+            hosts.*entry.field = std::move(*value);
+    return hosts;
+}
+
+bool writeServiceHosts(const AppHome& home, const ServiceHosts& hosts) {
+    std::error_code error;
+    std::filesystem::create_directories(home.optionsFolder(), error);
+    std::vector<IniEntry> entries;
+    for (const HostKey& entry : hostKeys)
+        entries.push_back({entry.section, entry.key, hosts.*entry.field});
+    return servicesFile(home).write(entries);
+}
+
+} // namespace caskwell

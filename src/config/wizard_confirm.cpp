@@ -1,0 +1,24 @@
+#include "config/wizard_confirm.h"
+
+#include "text/numbers.h"
+
+namespace caskwell {
+
+WizardConfirmOutcome confirmWizard(const WizardControls& controls, const RunOptions& current) {
+    RunOptions options = current;
+    if (controls.adjustPrice) {
+        if (controls.operandText.empty())
+            return {false, current, UserMessage{"选择调整价格后，加减乘除后的空格不能为空！", ""}};
+        options.priceOperator = controls.priceOperator;
+        options.priceOperand = readNumber(controls.operandText);
+        options.priceRounding = controls.priceRounding;
+    }
+    options.adjustPrice = controls.adjustPrice;
+    options.titleCleaning = controls.titleCleaning;
+    options.swapImages = controls.swapImages;
+    options.addSourceLink = controls.addSourceLink;
+    options.brandOther = controls.brandOther;
+    return {true, options, std::nullopt};
+}
+
+} // namespace caskwell

@@ -1,0 +1,35 @@
+#pragma once
+// The confirm of the generation wizard, apart from its window: the states of its controls
+// turned into the run options.
+
+#include "config/run_options.h"
+#include "config/user_message.h"
+
+#include <optional>
+#include <string>
+
+namespace caskwell {
+
+// The wizard's controls as they stand at confirm.
+struct WizardControls {
+    bool adjustPrice = false;    // "调整价格"
+    std::string priceOperator{}; // the operator list's text, empty when none was chosen
+    std::string operandText{};   // the operand box
+    std::string priceRounding{}; // the rounding list's text
+    bool titleCleaning = false;  // "去除标题中的品牌及违规词"
+    bool swapImages = false;     // "第1张主图与第3张主图交换"
+    bool addSourceLink = false;  // "在描述末尾加上原宝贝链接（透明方式隐藏）"
+    bool brandOther = false;     // "品牌改为“other/其他”"
+};
+
+struct WizardConfirmOutcome {
+    bool accepted = false;              // false: nothing stored, the wizard stays open
+    RunOptions options;                 // the options to store when accepted
+    std::optional<UserMessage> refusal; // shown when not accepted
+};
+
+// The operator, operand and rounding are taken over only when "调整价格" is ticked; otherwise
+// they keep the values of `current`. The operand is the box's leading number, 0 when none.
+WizardConfirmOutcome confirmWizard(const WizardControls& controls, const RunOptions& current);
+
+} // namespace caskwell

@@ -1,0 +1,99 @@
+#include "config/wizard_confirm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace caskwell {
+namespace {
+
+RunOptions earlierOptions() {
+    RunOptions options;
+    options.adjustPrice = true;
+    options.priceOperator = "乘";
+    options.priceOperand = 1.5;
+    options.priceRounding = "元以下四舍五入";
+    options.titleCleaning = true;
+    return options;
+}
+
+TEST(WizardConfirmTest, AnEmptyOperandWithAdjustPriceIsRefused) {
+    WizardControls controls;
+    controls.adjustPrice = true;
+    controls.priceOperator = "加";
+    controls.swapImages = true;
+
+    const WizardConfirmOutcome outcome = confirmWizard(controls, earlierOptions());
+
+    EXPECT_FALSE(outcome.accepted);
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->text, "选择调整价格后，加减乘除后的空格不能为空！");
+    EXPECT_FALSE(outcome.options.swapImages);
+    EXPECT_EQ(outcome.options.priceOperator, "乘");
+
+    controls.operandText = "10";
+    const WizardConfirmOutcome second = confirmWizard(controls, earlierOptions());
+    EXPECT_TRUE(second.accepted);
+    EXPECT_FALSE(second.refusal);
+    EXPECT_EQ(second.options.priceOperator, "加");
+    EXPECT_EQ(second.options.priceOperand, 10);
+    EXPECT_TRUE(second.options.swapImages);
+}
+
+TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
+    struct Case {
+        const char* name;
+        WizardControls controls;
+        RunOptions expected;
+    };
+    const RunOptions earlier = earlierOptions();
+    const std::vector<Case> cases{
+        {"unticked keeps the earlier price fields",
+         {.priceOperator = "减", .swapImages = true, .addSourceLink = true, .brandOther = true},
+         {.priceOperator = "乘",
+          .priceOperand = 1.5,
+          .priceRounding = "元以下四舍五入",
+          .brandOther = true,
+          .swapImages = true,
+          .addSourceLink = true}},
+        {"unticked ignores a filled operand",
+         {.priceOperator = "减", .operandText = "7", .titleCleaning = true},
+         {.priceOperator = "乘",
+          .priceOperand = 1.5,
+          .priceRounding = "元以下四舍五入",
+          .titleCleaning = true}},
+        {"ticked takes all three",
+         {.adjustPrice = true, .priceOperator = "除", .operandText = "2.5元"},
+         {.adjustPrice = true, .priceOperator = "除", .priceOperand = 2.5}},
+        {"operand without a leading number is 0",
+         {.adjustPrice = true,
+          .priceOperator = "加",
+          .operandText = "abc",
+          .priceRounding = "元以下四舍五入"},
+         {.adjustPrice = true,
+          .priceOperator = "加",
+          .priceOperand = 0,
+          .priceRounding = "元以下四舍五入"}},
+        {"no operator chosen is stored empty",
+         {.adjustPrice = true, .operandText = "3"},
+         {.adjustPrice = true, .priceOperand = 3}},
+    };
+    for (const Case& c : cases) {
+        const WizardConfirmOutcome outcome = confirmWizard(c.controls, earlier);
+        ASSERT_TRUE(outcome.accepted) << c.name;
+        const RunOptions& o = outcome.options;
+        const RunOptions& e = c.expected;
+        EXPECT_EQ(o.adjustPrice, e.adjustPrice) << c.name;
+        EXPECT_EQ(o.priceOperator, e.priceOperator) << c.name;
+        EXPECT_EQ(o.priceOperand, e.priceOperand) << c.name;
+        EXPECT_EQ(o.priceRounding, e.priceRounding) << c.name;
+        EXPECT_EQ(o.brandOther, e.brandOther) << c.name;
+        EXPECT_EQ(o.titleCleaning, e.titleCleaning) << c.name;
+        EXPECT_EQ(o.swapImages, e.swapImages) << c.name;
+        EXPECT_EQ(o.addSourceLink, e.addSourceLink) << c.name;
+    }
+}
+
+} // namespace
+} // namespace caskwell
