@@ -1,13 +1,14 @@
 #pragma once
-// The matcher the item engine extracts fields with: "." never matches a line feed, matches and
-// groups are numbered from 1, and it ignores letter case, works line by line and finds every match
-// unless told otherwise. Anything invalid (a bad pattern, a pattern too complex for the subject)
-// gives a count of 0 and empty texts; nothing escapes as an exception.
+// The matcher the item engine extracts fields with: "." never matches a line feed (a carriage
+// return it does match), matches and groups are numbered from 1, and it ignores letter case,
+// works line by line and finds every match unless told otherwise. "\d" and "\w" mean ASCII
+// digits and word characters; one Chinese character is one character. Anything invalid (a bad
+// pattern, a subject that is not UTF-8, a pattern too complex for the subject) gives a count of
+// 0, empty texts and an empty replacement result; nothing escapes as an exception.
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace caskwell {
 
@@ -22,7 +23,8 @@ public:
     bool compile(std::string_view pattern, bool ignoreCase = true, bool multiline = true,
                  bool global = true);
 
-    // Runs the pattern over `subject` and keeps the matches; returns their count.
+    // Runs the pattern over `subject` and keeps the matches; returns their count (0 when the
+    // pattern is missing or the run fails).
     int execute(std::string_view subject);
 
     int count() const;
@@ -32,7 +34,9 @@ public:
     std::string submatch(int match, int group) const;
 
     // `subject` with every match (the first only without `global`) replaced; "$1".."$9" in the
-    // replacement insert groups.
+    // replacement insert groups (a number the pattern has no group for is copied as it is, as is
+    // every other character). Empty when there is no pattern or the run fails. The matches kept
+    // by `execute` are not changed.
     std::string replace(std::string_view subject, std::string_view replacement) const;
 
 private:

@@ -1,27 +1,19 @@
 #pragma once
 // The Perl-style facility of the crawler and the link rewriting: "." matches every character,
 // line breaks included. Search-all gives match records; replace-all writes "$" + group number as
-// that group. A pattern that fails to compile, or that is too complex for the subject, gives no
-// matches and an empty replacement result.
+// that group. "\d" and "\w" mean ASCII digits and word characters; one Chinese character is one
+// character. A pattern that fails to compile, a subject that is not UTF-8, or a search too
+// complex for the subject gives no matches and an empty replacement result; nothing escapes as
+// an exception.
 
-#include <cstddef>
+#include "regex/match_record.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace caskwell {
-
-// One match: for group 0 (the whole match) and each numbered group, where it lies in the
-// searched text and whether it took part.
-struct RegexMatchRecord {
-    struct Group {
-        std::size_t start = 0;
-        std::size_t length = 0;
-        bool matched = false;
-    };
-    std::vector<Group> groups;
-};
 
 class RegexSearch {
 public:
@@ -30,17 +22,22 @@ public:
     RegexSearch(RegexSearch&&) noexcept;
     RegexSearch& operator=(RegexSearch&&) noexcept;
 
+    // False when the pattern is invalid; the object then has no pattern.
     bool compile(std::string_view pattern, bool caseSensitive = true);
 
-    // Every non-overlapping match, left to right.
+    // Every non-overlapping match, left to right, each search resuming where the previous match
+    // ended (an empty match never stalls the search).
     std::vector<RegexMatchRecord> searchAll(std::string_view subject) const;
 
-    // Text of a group of a match of `subject` (0 = the whole match); empty when it took no part.
+    // Text of a group of a match of `subject` (0 = the whole match); empty when it took no part
+    // or does not exist.
     static std::string groupText(const RegexMatchRecord& match, std::string_view subject,
                                  int group);
 
-    // `subject` with every match replaced; "$" followed by a group number inserts that group,
-    // every other character is copied as it is.
+    // `subject` with every match replaced. "$" followed by a group number inserts that group
+    // ("$0" the whole match); of several digits the longest leading run that names an existing
+    // group counts, so with two groups "$12" is group 1 followed by "2". Every other character,
+    // also "\", "&" and a "$" that names no group, is copied as it is.
     std::string replaceAll(std::string_view subject, std::string_view replacement) const;
 
 private:
