@@ -3,8 +3,9 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SAN_DIR ?= build-san
+TSAN_DIR ?= build-tsan
 
-.PHONY: all deps configure build test sanitize format bench clean
+.PHONY: all deps configure build test sanitize tsan format bench clean
 
 all: build
 
@@ -26,8 +27,14 @@ sanitize: deps
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS) --timeout 600
 
+# The copy job's tests built with ThreadSanitizer.
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_TSAN=ON
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target caskwell_job_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/job/caskwell_job_tests --gtest_repeat=20
+
 format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR)

@@ -1,0 +1,276 @@
+#include "job/copy_job.h"
+
+#include "job/default_package_path.h"
+#include "job/job_texts.h"
+#include "job/work_gate.h"
+#include "package/link_handling.h"
+#include "package/package_writer.h"
+#include "text/log_time.h"
+
+#include <filesystem>
+
+namespace caskwell {
+
+struct CopyJob::Run {
+    int itemCount = 0;
+    OutputMode mode = OutputMode::Taobao;
+    RunOptions options;
+    std::string imageFolder;
+    WorkGate gate;
+
+    std::mutex jobLock; // guards the four fields below
+    int takenCount = 0;
+    int rowCount = 0;
+    int finishedWorkerCount = 0;
+    std::string packageText;
+
+    JobCounts counts() {
+        std::lock_guard lock(jobLock);
+        return {itemCount, rowCount, itemCount - rowCount};
+    }
+};
+
+// The job as one worker's engine sees it.
+class CopyJob::Services : public JobServices {
+public:
+    Services(CopyJob& job, Run& run) : job_(job), run_(run) {}
+
+    bool proceed() override { return run_.gate.admit(); }
+
+    void appendLog(const std::string& line) override {
+        run_.gate.emit([&] { job_.host_.appendLog(line); });
+    }
+
+    bool appendRow(const ItemTask& task, const std::string& row) override {
+        return run_.gate.emit([&] {
+            {
+                std::lock_guard lock(run_.jobLock);
+                run_.packageText += row;
+                ++run_.rowCount;
+            }
+            job_.list_.setSelected(static_cast<std::size_t>(task.itemNumber - 1), true);
+        });
+    }
+
+    Settings settings() const override { return job_.settings_.snapshot(); }
+    const RunOptions& runOptions() const override { return run_.options; }
+    OutputMode outputMode() const override { return run_.mode; }
+    const std::string& imageFolder() const override { return run_.imageFolder; }
+
+private:
+    CopyJob& job_;
+    Run& run_;
+};
+
+CopyJob::CopyJob(JobHost& host, ItemList& list, SettingsModel& settings, RunOptions& runOptions,
+                 ItemEngineFactory engines)
+    : host_(host), list_(list), settings_(settings), runOptions_(runOptions),
+      engines_(std::move(engines)) {}
+
+CopyJob::~CopyJob() {
+    if (run_)
+        run_->gate.stop();
+    joinWorkers();
+}
+
+bool CopyJob::start() {
+    if (isRunning())
+        return false;
+    if (list_.size() == 0) {
+        host_.showMessage(std::string(jobtext::emptyList), std::string(jobtext::hintTitle));
+        return false;
+    }
+
+    if (host_.savePathText() == jobtext::savePathPlaceholder) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        host_.setSavePathText(defaultPackagePath(host_.desktopDirectory(),
+                                                 settings_.snapshot().bizOutputTicked, local));
+    }
+
+    if (!settings_.snapshot().loginPromptShown) {
+        host_.showMessage(std::string(jobtext::loginPrompt),
+                          std::string(jobtext::loginPromptTitle));
+        settings_.update([](Settings& s) { s.loginPromptShown = true; });
+        host_.showLoginBrowser();
+    }
+
+    if (list_.size() > maxItems) {
+        host_.showMessage(std::string(jobtext::tooManyRows), std::string(jobtext::hintTitle));
+        return false;
+    }
+
+    list_.removeEmptyIds();
+    const std::size_t itemCount = list_.size();
+    host_.appendLog(logTime() + "  去除空ID宝贝【实际宝贝数量为" + std::to_string(itemCount) +
+                    "  个宝贝】\r\n");
+    host_.setItemCount(itemCount);
+
+    const OutputMode mode = settings_.outputMode();
+    if (mode == OutputMode::Taobao && host_.showWizard() == WizardOutcome::Cancelled)
+        return false;
+
+    // The workers of an earlier run were ended; make sure none of them is still on its way out.
+    joinWorkers();
+    auto run = std::make_shared<Run>();
+    run->itemCount = static_cast<int>(itemCount);
+    run->mode = mode;
+    run->options = runOptions_;
+    const std::string packagePath = host_.savePathText();
+    run->imageFolder = imageFolderFor(packagePath);
+    std::error_code error;
+    std::filesystem::create_directories(run->imageFolder, error);
+    run_ = run;
+    {
+        std::lock_guard lock(stateMutex_);
+        running_ = true;
+    }
+
+    // The controls change before the workers start, so a run that ends at once cannot be
+    // followed by a stale "running" state.
+    host_.setRunningControls();
+    for (int j = 1; j <= workerCount; ++j)
+        workers_.emplace_back(&CopyJob::work, this, run, j);
+    return true;
+}
+
+void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
+    ScopedRequestGate scopedGate(&run->gate);
+    Services services(*this, *run);
+    std::unique_ptr<ItemEngine> engine = engines_();
+    const std::string n = std::to_string(run->itemCount);
+    const std::string j = std::to_string(workerNumber);
+    int lastTaken = 0;
+
+    while (run->gate.admit()) {
+        int i = 0;
+        {
+            std::lock_guard lock(run->jobLock);
+            if (run->takenCount >= run->itemCount)
+                break;
+            i = ++run->takenCount;
+        }
+        lastTaken = i;
+        const ItemEntry entry = list_.at(static_cast<std::size_t>(i - 1));
+        const ItemTask task{workerNumber, i, run->itemCount, entry.offerId, entry.title};
+        services.appendLog(logTime() + "线程：" + j + "  开始下载 第：" + std::to_string(i) + "/" +
+                           n + " 个宝贝:" + entry.title + "\r\n");
+        if (engine)
+            engine->copyItem(services, task);
+        services.appendLog(logTime() + " 线程：" + j + " 第：" + std::to_string(i) + "/" + n +
+                           " 个宝贝 下载完成！\r\n");
+    }
+
+    bool last = false;
+    {
+        std::lock_guard lock(run->jobLock);
+        last = ++run->finishedWorkerCount == workerCount;
+    }
+    if (!last || !run->gate.beginEnding())
+        return;
+    const JobCounts counts = run->counts();
+    finish(*run, logTime() + " 线程：" + j + " 第：" + std::to_string(lastTaken) + "/" + n +
+                     " 个宝贝 下载完成！成功： " + std::to_string(counts.succeeded) + " 失败：" +
+                     std::to_string(counts.failed) + " 正在写文件...\r\n");
+}
+
+void CopyJob::finish(Run& run, const std::string& countLine) {
+    const LogSink log = [this](const std::string& line) { host_.appendLog(line); };
+    host_.clearPastedLines();
+
+    const Settings settings = settings_.snapshot();
+    std::string text;
+    {
+        std::lock_guard lock(run.jobLock);
+        text = run.packageText;
+    }
+    text = applyLinkHandling(text, settings.linkHandling, settings.replacementLink, log);
+    text = resolveHiddenLinks(text, run.options.addSourceLink);
+    {
+        std::lock_guard lock(run.jobLock);
+        run.packageText = text;
+    }
+    if (!countLine.empty())
+        log(countLine);
+
+    const std::string path = host_.savePathText();
+    const WriteResult written = writePackage(path, packageBytes(run.mode, text));
+    for (const std::string& line : writeLogLines(written, path))
+        log(line);
+    if (!written.written)
+        host_.showMessage(writeFailureMessage(written, path), std::string(jobtext::hintTitle));
+
+    host_.setSavePathText(std::string(jobtext::savePathPlaceholder));
+    list_.removeSelected();
+    host_.setItemCount(list_.size());
+    host_.showCompletionWindow(run.counts());
+    host_.setIdleControls();
+    becomeIdle();
+}
+
+void CopyJob::becomeIdle() {
+    {
+        std::lock_guard lock(stateMutex_);
+        running_ = false;
+    }
+    idle_.notify_all();
+}
+
+std::string CopyJob::togglePause(std::string_view caption) {
+    const bool pause = caption == jobtext::pauseCaption;
+    if (run_) {
+        if (pause)
+            run_->gate.pause();
+        else
+            run_->gate.resume();
+    }
+    return std::string(pause ? jobtext::continueCaption : jobtext::pauseCaption);
+}
+
+void CopyJob::stop() {
+    if (!isRunning())
+        return;
+    stop(host_.askStop());
+}
+
+void CopyJob::stop(StopAnswer answer) {
+    if (answer == StopAnswer::Cancel || !run_ || !run_->gate.stop())
+        return;
+    if (answer == StopAnswer::Yes) {
+        finish(*run_, {});
+        return;
+    }
+    host_.setIdleControls();
+    becomeIdle();
+}
+
+bool CopyJob::isRunning() const {
+    std::lock_guard lock(stateMutex_);
+    return running_;
+}
+
+void CopyJob::waitUntilIdle() {
+    std::unique_lock lock(stateMutex_);
+    idle_.wait(lock, [this] { return !running_; });
+}
+
+JobCounts CopyJob::counts() const {
+    return run_ ? run_->counts() : JobCounts{};
+}
+
+std::string CopyJob::packageText() const {
+    if (!run_)
+        return {};
+    std::lock_guard lock(run_->jobLock);
+    return run_->packageText;
+}
+
+void CopyJob::joinWorkers() {
+    for (std::thread& worker : workers_)
+        if (worker.joinable())
+            worker.join();
+    workers_.clear();
+}
+
+} // namespace caskwell

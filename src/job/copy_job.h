@@ -1,0 +1,84 @@
+#pragma once
+// The copy job: five workers take the entries of the work list one by one, run the item engine on
+// each and append the package rows; the worker that finishes last writes the package. The job
+// talks to the program that runs it only through JobHost.
+
+#include "config/run_options.h"
+#include "config/settings.h"
+#include "job/item_engine.h"
+#include "job/item_list.h"
+#include "job/job_host.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace caskwell {
+
+class CopyJob {
+public:
+    static constexpr int workerCount = 5;
+    static constexpr std::size_t maxItems = 1000;
+
+    // `runOptions` is the program's record of the wizard's choices: the wizard writes it while
+    // no job runs, and each start takes a copy for its workers.
+    CopyJob(JobHost& host, ItemList& list, SettingsModel& settings, RunOptions& runOptions,
+            ItemEngineFactory engines);
+    // Ends a running job without writing anything and waits for its workers.
+    ~CopyJob();
+    CopyJob(const CopyJob&) = delete;
+    CopyJob& operator=(const CopyJob&) = delete;
+
+    // "生成数据包". Returns whether workers were started.
+    bool start();
+
+    // The "暂停" button: with the caption "暂停" the workers pause, with any other caption they go
+    // on. Returns the button's new caption.
+    std::string togglePause(std::string_view caption);
+
+    // "停止": asks the host, then acts on the answer.
+    void stop();
+    // Acts on a stop answer: "是" ends the workers and writes what is done, "否" ends them and
+    // writes nothing, cancel changes nothing. A job whose end has begun is not affected.
+    void stop(StopAnswer answer);
+
+    // Whether a job is running or paused.
+    bool isRunning() const;
+    // Waits until the running job has ended (written, or stopped).
+    void waitUntilIdle();
+
+    // The counts of the last job.
+    JobCounts counts() const;
+    // The package rows of the last job, as appended.
+    std::string packageText() const;
+
+private:
+    struct Run;
+    class Services;
+
+    void work(std::shared_ptr<Run> run, int workerNumber);
+    // The end of a run: link handling, writing, removing the done rows, the completion window.
+    // `countLine` is the count line of a normal end (empty after a stop).
+    void finish(Run& run, const std::string& countLine);
+    void becomeIdle();
+    void joinWorkers();
+
+    JobHost& host_;
+    ItemList& list_;
+    SettingsModel& settings_;
+    RunOptions& runOptions_;
+    ItemEngineFactory engines_;
+
+    std::shared_ptr<Run> run_;
+    std::vector<std::thread> workers_;
+
+    mutable std::mutex stateMutex_;
+    std::condition_variable idle_;
+    bool running_ = false;
+};
+
+} // namespace caskwell

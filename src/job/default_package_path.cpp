@@ -1,0 +1,77 @@
+#include "job/default_package_path.h"
+
+#include "text/text_search.h"
+#include "text/text_split.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace caskwell {
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The value of XDG_DESKTOP_DIR in a user-dirs.dirs file, with "$HOME" expanded.
+std::string desktopFromUserDirs(const std::string& file, const std::string& home) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string trimmed = trimText(line);
+        if (!trimmed.starts_with("XDG_DESKTOP_DIR="))
+            continue;
+        std::string value = textBetween(trimmed, "=\"", "\"");
+        if (value.starts_with("$HOME"))
+            value = home + value.substr(5);
+        if (value.starts_with("/"))
+            return value;
+    }
+    return {};
+}
+
+long long secondsOf(int year, int month, int day, int hour, int minute, int second) {
+    using namespace std::chrono;
+    const sys_days date =
+        year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                       std::chrono::day{static_cast<unsigned>(day)}};
+    return date.time_since_epoch().count() * 86400LL + hour * 3600LL + minute * 60LL + second;
+}
+
+} // namespace
+
+std::string desktopDirectory() {
+    const std::string home = environment("HOME");
+    std::string config = environment("XDG_CONFIG_HOME");
+    if (config.empty())
+        config = home + "/.config";
+    const std::string fromFile = desktopFromUserDirs(config + "/user-dirs.dirs", home);
+    return fromFile.empty() ? home + "/Desktop" : fromFile;
+}
+
+std::string timeStampText(const std::tm& t) {
+    const long long now =
+        secondsOf(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return std::to_string(now - secondsOf(3000, 1, 1, 8, 0, 0));
+}
+
+std::string defaultPackagePath(const std::string& desktop, bool bizPackage, const std::tm& now) {
+    const std::string folder = desktop + "/Tamberly生成数据包";
+    // A folder that cannot be made shows up as a failed write at the end of the run.
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder + (bizPackage ? "/aliS" : "/aliT") + timeStampText(now) + ".csv";
+}
+
+std::string imageFolderFor(const std::string& packagePath) {
+    const std::size_t slash = packagePath.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = packagePath.find('.', nameStart);
+    return packagePath.substr(0, dot == std::string::npos ? std::string::npos : dot);
+}
+
+} // namespace caskwell

@@ -1,0 +1,24 @@
+#pragma once
+// Where a package goes when the user chose no path: a time-stamped file in the folder
+// "Tamberly生成数据包" on the desktop.
+
+#include <ctime>
+#include <string>
+
+namespace caskwell {
+
+// The user's desktop folder: XDG_DESKTOP_DIR from user-dirs.dirs, else ~/Desktop.
+std::string desktopDirectory();
+
+// Whole seconds from 3000-01-01 08:00:00 to the given local time: negative, with its sign.
+std::string timeStampText(const std::tm& localTime);
+
+// desktop + "/Tamberly生成数据包/" + ("aliS" for a Business Assistant package, else "aliT") +
+// the time stamp + ".csv". Creates the folder.
+std::string defaultPackagePath(const std::string& desktop, bool bizPackage, const std::tm& now);
+
+// The package's image folder: the package's folder followed by its file name cut before the
+// first ".".
+std::string imageFolderFor(const std::string& packagePath);
+
+} // namespace caskwell

@@ -1,0 +1,48 @@
+#pragma once
+// The per-item work a copy job's worker runs. One engine object per worker, so an engine may keep
+// per-worker state (its prepared patterns) without locks.
+
+#include "config/run_options.h"
+#include "config/settings.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace caskwell {
+
+struct ItemTask {
+    int workerNumber = 0; // 1 to 5
+    int itemNumber = 0;   // 1-based number in the job; the list row is itemNumber - 1
+    int itemCount = 0;    // items in the job
+    std::string offerId;
+    std::string title; // as collected
+};
+
+// What the job offers the engine while it copies one item. Every call waits while the job is
+// paused and does nothing once it was stopped.
+class JobServices {
+public:
+    virtual ~JobServices() = default;
+
+    // Waits while paused; false when the job was stopped and the item must end now.
+    virtual bool proceed() = 0;
+    virtual void appendLog(const std::string& line) = 0;
+    // Appends the item's package row (ending in "\r\n") and marks the item done in the list.
+    // false when the job was stopped before the row could be added.
+    virtual bool appendRow(const ItemTask& task, const std::string& row) = 0;
+    virtual Settings settings() const = 0;
+    virtual const RunOptions& runOptions() const = 0;
+    virtual OutputMode outputMode() const = 0;
+    virtual const std::string& imageFolder() const = 0;
+};
+
+class ItemEngine {
+public:
+    virtual ~ItemEngine() = default;
+    virtual void copyItem(JobServices& job, const ItemTask& task) = 0;
+};
+
+using ItemEngineFactory = std::function<std::unique_ptr<ItemEngine>()>;
+
+} // namespace caskwell

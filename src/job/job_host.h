@@ -1,0 +1,44 @@
+#pragma once
+// What a copy job needs of the program that runs it. The desktop program carries these out on
+// its GUI thread in call order; caskwell-cli on its terminal; tests record them. Any of them may be
+// called from a worker thread.
+
+#include <cstddef>
+#include <string>
+
+namespace caskwell {
+
+enum class StopAnswer { Yes, No, Cancel };
+
+// How the generation wizard was left: "确认", "取消", or the window's close box.
+enum class WizardOutcome { Confirmed, Cancelled, Closed };
+
+struct JobCounts {
+    int total = 0;     // "下载总数"
+    int succeeded = 0; // "成功下载"
+    int failed = 0;    // "下载失败"
+};
+
+class JobHost {
+public:
+    virtual ~JobHost() = default;
+
+    // One or more whole log lines, each ending in "\r\n".
+    virtual void appendLog(const std::string& text) = 0;
+    virtual void setItemCount(std::size_t count) = 0;
+    virtual void setIdleControls() = 0;
+    virtual void setRunningControls() = 0;
+    virtual void showCompletionWindow(const JobCounts& counts) = 0;
+    virtual std::string savePathText() = 0;
+    virtual void setSavePathText(const std::string& text) = 0;
+    virtual void showMessage(const std::string& text, const std::string& title) = 0;
+    // Shown modally; the confirmed choices are stored in the run options the job was given.
+    virtual WizardOutcome showWizard() = 0;
+    virtual void showLoginBrowser() = 0;
+    virtual StopAnswer askStop() = 0;
+    // The pasted multi-address text of the collector, cleared at the end of a run.
+    virtual void clearPastedLines() = 0;
+    virtual std::string desktopDirectory() = 0;
+};
+
+} // namespace caskwell

@@ -1,0 +1,28 @@
+#pragma once
+// Texts of the copy job that both hosts show.
+
+#include <string_view>
+
+namespace caskwell::jobtext {
+
+inline constexpr std::string_view savePathPlaceholder =
+    "点‘更改’可设置数据包保存位置，如不设置，默认保存在桌面！";
+inline constexpr std::string_view hintTitle = "提示";
+inline constexpr std::string_view emptyList =
+    "请先粘贴待采集的宝贝链接在地址栏，并点添加到列表后，再点生成数据包！";
+inline constexpr std::string_view tooManyRows =
+    "每次采集数量不超过1000个，如超过，请按帮助拆分为几次分别采集！";
+inline constexpr std::string_view loginPrompt =
+    "采集1688宝贝生成数据包时：\r\n"
+    "请先登陆一下阿里网站，可用任意阿里或淘宝账号登陆\r\n"
+    "点确定后弹出登陆窗口！";
+inline constexpr std::string_view loginPromptTitle = "注意：登陆才能匹配属性！不登陆采集无属性";
+inline constexpr std::string_view stopTitle = "是否将已完成的宝贝生成数据包！";
+inline constexpr std::string_view stopQuestion =
+    "点< 是 >---中止并将已完成的宝贝生成数据包！\r\n\r\n"
+    "点< 否 >---直接中止！\r\n\r\n"
+    "点<取消>---不中止返回继续处理！";
+inline constexpr std::string_view pauseCaption = "暂停";
+inline constexpr std::string_view continueCaption = "继续";
+
+} // namespace caskwell::jobtext

@@ -1,0 +1,354 @@
+#include "job/copy_job.h"
+
+#include "job/recording_host.h"
+#include "package/package_writer.h"
+#include "text/gbk_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <thread>
+
+namespace caskwell {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::RecordingHost;
+
+// Offer ids tell the scripted engine what to do: "ok…" appends a row, "fail…" adds none,
+// "block…" waits (passing the job's gate) until released or stopped.
+class ScriptedEngine : public ItemEngine {
+public:
+    explicit ScriptedEngine(std::atomic<bool>& released) : released_(released) {}
+
+    void copyItem(JobServices& job, const ItemTask& task) override {
+        if (task.offerId.starts_with("block")) {
+            while (!released_) {
+                if (!job.proceed()) {
+                    // A stopped job takes nothing more from the item.
+                    lateRowAccepted = job.appendRow(task, "late:" + task.offerId + "\r\n");
+                    job.appendLog("late line\r\n");
+                    return;
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        if (task.offerId.starts_with("fail"))
+            return;
+        job.appendRow(task, "row:" + task.offerId + "\r\n");
+    }
+
+    static inline std::atomic<bool> lateRowAccepted{false};
+
+private:
+    std::atomic<bool>& released_;
+};
+
+class CopyJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("caskwell-job-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        host_ = std::make_unique<RecordingHost>((dir_ / "Desktop").string());
+        settings_.update([](Settings& s) { s.loginPromptShown = true; });
+        job_ = std::make_unique<CopyJob>(*host_, list_, settings_, runOptions_, [this] {
+            return std::make_unique<ScriptedEngine>(released_);
+        });
+    }
+    void TearDown() override {
+        job_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void fill(const std::vector<std::string>& offerIds) {
+        for (const std::string& id : offerIds)
+            list_.append({"标题" + id, "", "https://detail.1688.com/offer/" + id + ".html", id});
+    }
+    static std::vector<std::string> ids(const std::string& prefix, int count) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= count; ++i)
+            out.push_back(prefix + std::to_string(i));
+        return out;
+    }
+    std::string packagePath() const { return (dir_ / "out" / "goods.csv").string(); }
+    void choosePackagePath() {
+        std::filesystem::create_directories(dir_ / "out");
+        host_->setSavePathText(packagePath());
+    }
+    std::string readPackage() const {
+        std::ifstream in(packagePath(), std::ios::binary);
+        return fromGbk(std::string{std::istreambuf_iterator<char>(in), {}});
+    }
+    std::vector<std::string> logMatching(const std::string& pattern) const {
+        std::vector<std::string> out;
+        const std::regex re(pattern);
+        for (const std::string& line : host_->log())
+            if (std::regex_search(line, re))
+                out.push_back(line);
+        return out;
+    }
+    void waitForRows(int rows) const {
+        for (int i = 0; i < 5000 && job_->counts().succeeded < rows; ++i)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(job_->counts().succeeded, rows);
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<RecordingHost> host_;
+    ItemList list_;
+    SettingsModel settings_;
+    RunOptions runOptions_;
+    std::atomic<bool> released_{false};
+    std::unique_ptr<CopyJob> job_;
+};
+
+const std::string logTimePattern =
+    "^\\d{4}年\\d{1,2}月\\d{1,2}日(\\d{1,2}时(\\d{1,2}分(\\d{1,2}秒)?)?)?";
+
+TEST_F(CopyJobTest, EveryEntryIsTakenExactlyOnceAndThePackageWritten) {
+    fill(ids("ok", 23));
+    fill({"fail1", "fail2"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+
+    const std::string package = readPackage();
+    std::map<std::string, int> rows;
+    for (const std::string& id : ids("ok", 23))
+        rows[id] = 0;
+    const std::regex row("row:(\\w+)\r\n");
+    for (auto it = std::sregex_iterator(package.begin(), package.end(), row);
+         it != std::sregex_iterator(); ++it)
+        ++rows[(*it)[1]];
+    for (const auto& [id, count] : rows)
+        EXPECT_EQ(count, 1) << id;
+    EXPECT_EQ(rows.size(), 23u);
+
+    EXPECT_EQ(logMatching(logTimePattern + "线程：[1-5]  开始下载 第：\\d+/25 个宝贝:标题").size(),
+              25u);
+    EXPECT_EQ(
+        logMatching(logTimePattern + " 线程：[1-5] 第：\\d+/25 个宝贝 下载完成！\r\n$").size(),
+        25u);
+    EXPECT_EQ(
+        logMatching(logTimePattern + "  去除空ID宝贝【实际宝贝数量为25  个宝贝】\r\n$").size(), 1u);
+    EXPECT_EQ(logMatching(
+                  logTimePattern +
+                  " 线程：[1-5] 第：\\d+/25 个宝贝 下载完成！成功： 23 失败：2 正在写文件...\r\n$")
+                  .size(),
+              1u);
+    EXPECT_EQ(logMatching(logTimePattern + " 文件写成功！\r\n$").size(), 1u);
+    EXPECT_EQ(logMatching(logTimePattern + " 数据包存放位置" + packagePath() + "\r\n$").size(), 1u);
+
+    // The failed items stay for another run; the copied ones are gone.
+    EXPECT_EQ(list_.size(), 2u);
+    EXPECT_EQ(list_.at(0).offerId.substr(0, 4), "fail");
+    EXPECT_EQ(host_->itemCount, 2u);
+    ASSERT_EQ(host_->completions().size(), 1u);
+    EXPECT_EQ(host_->completions()[0].total, 25);
+    EXPECT_EQ(host_->completions()[0].succeeded, 23);
+    EXPECT_EQ(host_->completions()[0].failed, 2);
+    EXPECT_EQ(host_->savePathText(), jobtext::savePathPlaceholder);
+    EXPECT_EQ(host_->idleControls, 1);
+    EXPECT_EQ(host_->pastedLinesCleared, 1);
+}
+
+TEST_F(CopyJobTest, FewerEntriesThanWorkersEndOnce) {
+    fill({"ok1", "ok2"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(host_->completions().size(), 1u);
+    EXPECT_EQ(logMatching(" 文件写成功！").size(), 1u);
+    EXPECT_EQ(list_.size(), 0u);
+}
+
+TEST_F(CopyJobTest, AllIdsEmptyWritesAPackageWithoutRows) {
+    list_.append({"a", "", "x", ""});
+    list_.append({"b", "", "y", ""});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(logMatching("去除空ID宝贝【实际宝贝数量为0  个宝贝】").size(), 1u);
+    EXPECT_EQ(logMatching("第：0/0 个宝贝 下载完成！成功： 0 失败：0 正在写文件...").size(), 1u);
+    ASSERT_EQ(host_->completions().size(), 1u);
+    EXPECT_EQ(host_->completions()[0].total, 0);
+    std::ifstream in(packagePath(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes, packageBytes(OutputMode::Taobao, ""));
+}
+
+TEST_F(CopyJobTest, AtMostAThousandRowsCountedBeforeEmptyIdsGo) {
+    fill(ids("ok", 999));
+    list_.append({"empty", "", "", ""});
+    list_.append({"empty", "", "", ""});
+    ASSERT_FALSE(job_->start());
+    EXPECT_EQ(host_->messages(),
+              std::vector<std::string>{"提示|" + std::string(jobtext::tooManyRows)});
+    EXPECT_EQ(list_.size(), 1001u);
+    EXPECT_EQ(host_->runningControls, 0);
+
+    list_.removeEmptyIds();
+    list_.append({"empty", "", "", ""});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(host_->completions().at(0).total, 999);
+}
+
+TEST_F(CopyJobTest, AnEmptyListIsRefused) {
+    EXPECT_FALSE(job_->start());
+    EXPECT_EQ(host_->messages(),
+              std::vector<std::string>{"提示|" + std::string(jobtext::emptyList)});
+}
+
+TEST_F(CopyJobTest, DefaultPathFollowsTheOutputTypeTickedNow) {
+    fill({"ok1"});
+    settings_.update([](Settings& s) { s.bizOutputTicked = true; });
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    const std::string written = logMatching(" 数据包存放位置").at(0);
+    EXPECT_NE(written.find((dir_ / "Desktop" / "Tamberly生成数据包").string() + "/aliS-"),
+              std::string::npos)
+        << written;
+    // The saved mode is still Taobao, so the wizard was shown all the same.
+    EXPECT_EQ(host_->wizardShown, 1);
+}
+
+TEST_F(CopyJobTest, WizardCancelEndsTheStartAfterEmptyIdsWereRemoved) {
+    fill({"ok1"});
+    list_.append({"empty", "", "", ""});
+    host_->wizardAnswer = WizardOutcome::Cancelled;
+    EXPECT_FALSE(job_->start());
+    EXPECT_EQ(list_.size(), 1u);
+    EXPECT_EQ(host_->runningControls, 0);
+    EXPECT_FALSE(job_->isRunning());
+}
+
+TEST_F(CopyJobTest, BusinessAssistantModeShowsNoWizard) {
+    settings_.setOutputMode(OutputMode::Biz);
+    fill({"ok1"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(host_->wizardShown, 0);
+    std::ifstream in(packagePath(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes, packageBytes(OutputMode::Biz, "row:ok1\r\n"));
+}
+
+TEST_F(CopyJobTest, LoginPromptComesOnceThenTheBoxIsTicked) {
+    settings_.update([](Settings& s) { s.loginPromptShown = false; });
+    fill({"ok1"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(host_->loginBrowserShown, 1);
+    EXPECT_EQ(host_->messages().at(0),
+              std::string(jobtext::loginPromptTitle) + "|" + std::string(jobtext::loginPrompt));
+    EXPECT_TRUE(settings_.snapshot().loginPromptShown);
+
+    fill({"ok2"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(host_->loginBrowserShown, 1);
+}
+
+TEST_F(CopyJobTest, PauseHoldsEveryWorkerUntilContinue) {
+    fill(ids("block", 5));
+    fill(ids("ok", 5));
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    EXPECT_EQ(job_->togglePause(jobtext::pauseCaption), jobtext::continueCaption);
+    const std::size_t logged = host_->log().size();
+    released_ = true;
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(host_->log().size(), logged);
+    EXPECT_EQ(job_->counts().succeeded, 0);
+    EXPECT_EQ(job_->togglePause(jobtext::continueCaption), jobtext::pauseCaption);
+    job_->waitUntilIdle();
+    EXPECT_EQ(job_->counts().succeeded, 10);
+}
+
+TEST_F(CopyJobTest, StopYesWhilePausedWritesExactlyTheRowsAppendedBefore) {
+    fill(ids("ok", 3));
+    fill(ids("block", 6));
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    waitForRows(3);
+    EXPECT_EQ(job_->togglePause(jobtext::pauseCaption), jobtext::continueCaption);
+    host_->stopAnswer = StopAnswer::Yes;
+    job_->stop();
+    EXPECT_FALSE(job_->isRunning());
+    job_.reset(); // waits for the workers to leave
+
+    const std::string package = readPackage();
+    for (const std::string& id : ids("ok", 3))
+        EXPECT_NE(package.find("row:" + id + "\r\n"), std::string::npos);
+    EXPECT_EQ(package.find("late:"), std::string::npos);
+    EXPECT_FALSE(ScriptedEngine::lateRowAccepted);
+    EXPECT_TRUE(logMatching("late line").empty());
+    EXPECT_TRUE(logMatching("正在写文件").empty()); // the count line belongs to a normal end
+    EXPECT_EQ(logMatching(" 文件写成功！").size(), 1u);
+    ASSERT_EQ(host_->completions().size(), 1u);
+    EXPECT_EQ(host_->completions()[0].succeeded, 3);
+    EXPECT_EQ(host_->completions()[0].failed, 6);
+    EXPECT_EQ(list_.size(), 6u);
+}
+
+TEST_F(CopyJobTest, StopNoWritesNothingAndLeavesTheDoneRowsSelected) {
+    fill(ids("ok", 2));
+    fill(ids("block", 5));
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    waitForRows(2);
+    job_->stop(StopAnswer::No);
+    EXPECT_FALSE(job_->isRunning());
+    job_.reset();
+    EXPECT_FALSE(std::filesystem::exists(packagePath()));
+    EXPECT_TRUE(host_->completions().empty());
+    EXPECT_EQ(host_->idleControls, 1);
+    EXPECT_EQ(list_.size(), 7u);
+    const std::vector<bool> selection = list_.selection();
+    EXPECT_EQ(std::count(selection.begin(), selection.end(), true), 2);
+    EXPECT_EQ(host_->savePathText(), packagePath());
+}
+
+TEST_F(CopyJobTest, StopCancelChangesNothing) {
+    fill(ids("block", 5));
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->stop(StopAnswer::Cancel);
+    EXPECT_TRUE(job_->isRunning());
+    released_ = true;
+    job_->waitUntilIdle();
+    EXPECT_EQ(host_->completions().at(0).succeeded, 5);
+}
+
+TEST_F(CopyJobTest, EndOfRunHappensOnceUnderARacingStop) {
+    for (int round = 0; round < 40; ++round) {
+        fill(ids("ok", 7));
+        choosePackagePath();
+        const std::size_t before = host_->completions().size();
+        ASSERT_TRUE(job_->start());
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 37 % 400));
+        job_->stop(StopAnswer::Yes);
+        job_->waitUntilIdle();
+        EXPECT_EQ(host_->completions().size(), before + 1);
+        EXPECT_EQ(logMatching(" 文件写成功！").size(), before + 1);
+        list_.clear();
+    }
+}
+
+} // namespace
+} // namespace caskwell

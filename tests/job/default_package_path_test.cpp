@@ -1,0 +1,48 @@
+#include "job/default_package_path.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace caskwell {
+namespace {
+
+std::tm localTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+TEST(DefaultPackagePath, TimeStampCountsSecondsToTheYear3000) {
+    const std::string june2018 = timeStampText(localTime(2018, 6, 7, 9, 16, 33));
+    EXPECT_EQ(june2018.size(), 12u); // the sign and eleven digits
+    EXPECT_TRUE(june2018.starts_with("-3097")) << june2018;
+    EXPECT_EQ(timeStampText(localTime(3000, 1, 1, 8, 0, 0)), "0");
+    EXPECT_EQ(timeStampText(localTime(3000, 1, 1, 7, 59, 59)), "-1");
+}
+
+TEST(DefaultPackagePath, BuildsTheFolderAndTheName) {
+    const auto desktop = std::filesystem::temp_directory_path() / "caskwell-desktop-test";
+    std::filesystem::remove_all(desktop);
+    const std::tm now = localTime(2018, 6, 7, 9, 16, 33);
+    const std::string taobao = defaultPackagePath(desktop.string(), false, now);
+    EXPECT_EQ(taobao, desktop.string() + "/Tamberly生成数据包/aliT" + timeStampText(now) + ".csv");
+    EXPECT_TRUE(std::filesystem::is_directory(desktop / "Tamberly生成数据包"));
+    EXPECT_TRUE(defaultPackagePath(desktop.string(), true, now).find("/aliS-") !=
+                std::string::npos);
+    std::filesystem::remove_all(desktop);
+}
+
+TEST(DefaultPackagePath, ImageFolderIsThePathCutBeforeTheNamesFirstDot) {
+    EXPECT_EQ(imageFolderFor("/out/goods.csv"), "/out/goods");
+    EXPECT_EQ(imageFolderFor("/out.d/goods.v2.csv"), "/out.d/goods");
+    EXPECT_EQ(imageFolderFor("/out/goods"), "/out/goods");
+}
+
+} // namespace
+} // namespace caskwell

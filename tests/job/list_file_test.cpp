@@ -1,0 +1,55 @@
+#include "job/list_file.h"
+
+#include "text/gbk_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace caskwell {
+namespace {
+
+TEST(ListFile, LinesNeedExactlyFourPieces) {
+    const std::string text = "标题||123||9.5||https://detail.1688.com/offer/123.html\r\n"
+                             "no separators\r\n"
+                             "a||b||c||\r\n"     // a final empty piece does not count
+                             "||456||||addr\r\n" // empty pieces before a separator count
+                             "a||b||c||d||e\r\n"
+                             "\r\n"
+                             "last||789||1||x"; // no line end on the last line
+    const std::vector<ItemEntry> entries = parseListFile(toGbk(text));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0],
+              (ItemEntry{"标题", "9.5", "https://detail.1688.com/offer/123.html", "123"}));
+    EXPECT_EQ(entries[1], (ItemEntry{"", "", "addr", "456"}));
+    EXPECT_EQ(entries[2], (ItemEntry{"last", "1", "x", "789"}));
+}
+
+TEST(ListFile, ExportWritesGbkCrLfAndDropsLeadingSpacesOfTheWholeText) {
+    const std::vector<ItemEntry> entries{{"  \u3000 首行", "1", "a", "11"},
+                                         {"  次行", "", "b", "22"}};
+    const std::string bytes = listFileBytes(entries);
+    EXPECT_EQ(fromGbk(bytes), "首行||11||1||a\r\n  次行||22||||b\r\n");
+    EXPECT_EQ(bytes.substr(0, 4), "\xCA\xD7\xD0\xD0"); // 首行 in GBK
+}
+
+TEST(ListFile, ExportThenImportKeepsRowsWithAnAddress) {
+    const auto dir = std::filesystem::temp_directory_path() / "caskwell-list-file-test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "list.txt").string();
+    const std::vector<ItemEntry> entries{
+        {"连衣裙 2024新款", "35.00", "https://detail.1688.com/offer/1.html", "1"},
+        {"", "", "https://detail.1688.com/offer/2.html", "2"},
+        {"无地址", "1", "", "3"}, // exports as a line ending in "||" and is skipped on import
+    };
+    ASSERT_TRUE(exportListFile(path, entries));
+    const auto imported = importListFile(path);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(*imported, std::vector<ItemEntry>(entries.begin(), entries.begin() + 2));
+    EXPECT_FALSE(importListFile((dir / "missing.txt").string()));
+    EXPECT_FALSE(exportListFile((dir / "no-such-folder" / "x.txt").string(), entries));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace caskwell
