@@ -2,6 +2,7 @@
 #include "text/gzip.h"
 #include "text/image_type.h"
 #include "text/log_time.h"
+#include "text/md5.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -105,6 +106,11 @@ TEST(Dates, ReadFormatAndAdd) {
     EXPECT_EQ(formatDate(addDays({2016, 8, 31}, 8)), "2016-09-08");
     EXPECT_EQ(formatDate(addDays({2016, 8, 31}, 1)), "2016-09-01");
     EXPECT_EQ(formatDate(addDays({2016, 2, 28}, 1)), "2016-02-29");
+}
+
+TEST(Md5, LowerCaseHexDigest) {
+    EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 } // namespace

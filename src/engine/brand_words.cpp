@@ -1,0 +1,21 @@
+#include "engine/brand_words.h"
+
+#include "text/gbk_codec.h"
+#include "text/text_split.h"
+#include "web/other_requests.h"
+
+namespace caskwell {
+
+BrandWordList parseBrandWords(std::string_view reply) {
+    if (reply.empty())
+        return {};
+    return splitText(fromGbk(reply.substr(1, 100000)), ",");
+}
+
+BrandWordList fetchBrandWords(const ServiceHosts& hosts) {
+    if (hosts.makerServiceHost.empty())
+        return {};
+    return parseBrandWords(timedDownload("http://" + hosts.makerServiceHost + "/move/pinpaici.php"));
+}
+
+} // namespace caskwell
