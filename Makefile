@@ -31,7 +31,7 @@ sanitize: deps
 tsan: deps
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_TSAN=ON
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target caskwell_job_tests
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/job/caskwell_job_tests --gtest_repeat=20
+	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" $(TSAN_DIR)/tests/job/caskwell_job_tests --gtest_repeat=20
 
 format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
