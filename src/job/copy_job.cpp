@@ -7,6 +7,7 @@
 #include "package/package_writer.h"
 #include "text/log_time.h"
 
+#include <atomic>
 #include <filesystem>
 
 namespace caskwell {
@@ -17,6 +18,9 @@ struct CopyJob::Run {
     RunOptions options;
     std::string imageFolder;
     WorkGate gate;
+
+    std::atomic<int> finishedItems{0};
+    std::atomic<bool> packageWritten{false};
 
     std::mutex jobLock; // guards the four fields below
     int takenCount = 0;
@@ -158,6 +162,7 @@ void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
                            n + " 个宝贝:" + entry.title + "\r\n");
         if (engine)
             engine->copyItem(services, task);
+        ++run->finishedItems;
         services.appendLog(logTime() + " 线程：" + j + " 第：" + std::to_string(i) + "/" + n +
                            " 个宝贝 下载完成！\r\n");
     }
@@ -196,6 +201,7 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
 
     const std::string path = host_.savePathText();
     const WriteResult written = writePackage(path, packageBytes(run.mode, text));
+    run.packageWritten = written.written;
     for (const std::string& line : writeLogLines(written, path))
         log(line);
     if (!written.written)
@@ -257,6 +263,14 @@ void CopyJob::waitUntilIdle() {
 
 JobCounts CopyJob::counts() const {
     return run_ ? run_->counts() : JobCounts{};
+}
+
+int CopyJob::finishedItems() const {
+    return run_ ? run_->finishedItems.load() : 0;
+}
+
+bool CopyJob::packageWritten() const {
+    return run_ && run_->packageWritten;
 }
 
 std::string CopyJob::packageText() const {

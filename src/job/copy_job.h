@@ -53,6 +53,10 @@ public:
 
     // The counts of the last job.
     JobCounts counts() const;
+    // Items of the last job whose engine has returned, for a progress display.
+    int finishedItems() const;
+    // Whether the last job's package was written; false until it was, or when writing failed.
+    bool packageWritten() const;
     // The package rows of the last job, as appended.
     std::string packageText() const;
 

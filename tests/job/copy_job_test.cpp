@@ -160,6 +160,24 @@ TEST_F(CopyJobTest, EveryEntryIsTakenExactlyOnceAndThePackageWritten) {
     EXPECT_EQ(host_->savePathText(), jobtext::savePathPlaceholder);
     EXPECT_EQ(host_->idleControls, 1);
     EXPECT_EQ(host_->pastedLinesCleared, 1);
+    EXPECT_TRUE(job_->packageWritten());
+    EXPECT_EQ(job_->finishedItems(), 25);
+}
+
+TEST_F(CopyJobTest, AFailedWriteIsReportedNotCelebrated) {
+    fill({"ok1"});
+    // A package path naming a folder is one the run cannot write to.
+    std::filesystem::create_directories(dir_ / "taken.csv");
+    host_->setSavePathText((dir_ / "taken.csv").string());
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_FALSE(job_->packageWritten());
+    EXPECT_TRUE(logMatching(" 文件写成功！").empty());
+    EXPECT_EQ(logMatching(logTimePattern + " 文件写失败！").size(), 1u);
+    ASSERT_EQ(host_->messages().size(), 1u);
+    EXPECT_NE(host_->messages()[0].find("taken.csv"), std::string::npos);
+    // The run still ends as usual: the copied row is removed and the counts are shown.
+    EXPECT_EQ(host_->completions().size(), 1u);
 }
 
 TEST_F(CopyJobTest, FewerEntriesThanWorkersEndOnce) {
