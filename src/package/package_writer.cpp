@@ -15,12 +15,8 @@ namespace caskwell {
 
 namespace {
 
-std::string errorText(int error) {
-    return std::generic_category().message(error);
-}
-
 WriteResult failure(int error) {
-    return {false, errorText(error)};
+    return {false, std::generic_category().message(error)};
 }
 
 // A name beside `path` that no other write of this process uses; the open still insists on a

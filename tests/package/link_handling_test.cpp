@@ -37,7 +37,7 @@ TEST(LinkHandling, ReplacePointsEveryQuotedTargetAtTheBoxText) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {"https://myshop.example", "<a HREF=\"\"https://myshop.example\"\">a</a> "
+        {"https://myshop.example", "<a href=\"\"https://myshop.example\"\">a</a> "
                                    "<a href=\"\"https://myshop.example\"\">b</a> href=\"x\""},
         {"$1?from=copy", "<a href=\"\"u1?from=copy\"\">a</a> <a href=\"\"u2?from=copy\"\">b</a> "
                          "href=\"x\""},
@@ -75,6 +75,16 @@ TEST(LinkHandling, LogsStartAndEndOnlyWhenThereIsWorkToDo) {
         EXPECT_TRUE(run.log[0].ends_with("  根据设置，正在进行描述超链接处理……\r\n"));
         EXPECT_TRUE(run.log[1].ends_with("  描述超链接处理完毕\r\n"));
     }
+}
+
+TEST(LinkHandling, TextTooComplexForThePatternIsKeptNotLost) {
+    // Thousands of unclosed "<a" make the search give up; the package must not be emptied.
+    std::string text = "|*|<a href=\"\"u\"\">x</a>";
+    for (int i = 0; i < 12000; ++i)
+        text += "<a";
+    const Handled run = handle(text, LinkHandling::Remove);
+    EXPECT_EQ(run.text, text);
+    EXPECT_EQ(run.log.size(), 2u);
 }
 
 TEST(LinkHandling, HiddenSourceLinkSurvivesEveryChoice) {
