@@ -1,0 +1,50 @@
+#pragma once
+// The sample marketplace: one local server, plain HTTP and HTTPS on 127.0.0.1, that plays the
+// remote services. It makes a throw-away TLS identity at start-up and writes the certificate of
+// its authority to a PEM file that clients trust as an extra CA file.
+
+#include "market/http_server.h"
+#include "market/router.h"
+#include "market/tls_identity.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace caskwell::market {
+
+struct MarketOptions {
+    int httpPort = 0;  // 0: a free port
+    int httpsPort = 0; // 0: a free port
+    // Where the CA file goes; empty: a fresh temporary folder, removed when the market stops.
+    std::filesystem::path dir;
+};
+
+class Market {
+public:
+    // Starts serving; throws std::runtime_error when it cannot.
+    explicit Market(const MarketOptions& options = {});
+    ~Market();
+    Market(const Market&) = delete;
+    Market& operator=(const Market&) = delete;
+
+    int httpPort() const { return server_->httpPort(); }
+    int httpsPort() const { return server_->httpsPort(); }
+    const std::filesystem::path& caFile() const { return caFile_; }
+    std::string httpBase() const { return "http://127.0.0.1:" + std::to_string(httpPort()); }
+    std::string httpsBase() const { return "https://127.0.0.1:" + std::to_string(httpsPort()); }
+
+    std::uint64_t requestCount() const { return server_->requestCount(); }
+    int openConnections() const { return server_->openConnections(); }
+
+private:
+    std::filesystem::path ownDir_; // the temporary folder made for the CA file, if any
+    std::filesystem::path caFile_;
+    TlsIdentity identity_;
+    TlsContext tls_;
+    Router router_;
+    std::unique_ptr<HttpServer> server_;
+};
+
+} // namespace caskwell::market
