@@ -1,0 +1,117 @@
+#include "web/set_cookie.h"
+
+#include "web/url.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace caskwell {
+
+namespace {
+
+std::string_view trimWhite(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool hasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
+// Far enough for any real cookie, near enough that adding it to a time cannot overflow.
+constexpr std::chrono::seconds longestLifetime{std::chrono::years(400)};
+
+std::optional<CookieTime> maxAgeExpiry(std::string_view text, CookieTime now) {
+    if (text.empty() || !(text[0] == '-' || (text[0] >= '0' && text[0] <= '9')))
+        return std::nullopt;
+    long long seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (end != text.data() + text.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return text[0] == '-' ? CookieTime{} : now + longestLifetime;
+    if (seconds <= 0)
+        return CookieTime{};
+    return now + std::min(std::chrono::seconds(seconds), longestLifetime);
+}
+
+std::optional<CookieTime> expiresExpiry(std::string_view text) {
+    const std::string date(text);
+    const time_t parsed = curl_getdate(date.c_str(), nullptr);
+    if (parsed == -1)
+        return std::nullopt;
+    return CookieTime{std::chrono::seconds(parsed)};
+}
+
+} // namespace
+
+std::optional<Cookie> parseSetCookie(std::string_view url, std::string_view headerValue,
+                                     CookieTime now) {
+    const std::size_t semicolon = headerValue.find(';');
+    const std::string_view pair = headerValue.substr(0, semicolon);
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    Cookie cookie;
+    cookie.name = trimWhite(pair.substr(0, equals));
+    cookie.value = trimWhite(pair.substr(equals + 1));
+    if (cookie.name.empty() || hasControlCharacter(cookie.name) ||
+        hasControlCharacter(cookie.value))
+        return std::nullopt;
+
+    std::optional<CookieTime> expires;
+    std::optional<CookieTime> maxAge;
+    std::string domain;
+    std::string path;
+    std::string_view rest =
+        semicolon == std::string_view::npos ? std::string_view() : headerValue.substr(semicolon);
+    while (!rest.empty()) {
+        rest.remove_prefix(1);
+        const std::string_view attribute = rest.substr(0, rest.find(';'));
+        rest.remove_prefix(attribute.size());
+        const std::size_t eq = attribute.find('=');
+        const std::string key = lowerAscii(trimWhite(attribute.substr(0, eq)));
+        const std::string_view value =
+            eq == std::string_view::npos ? std::string_view() : trimWhite(attribute.substr(eq + 1));
+        if (key == "expires") {
+            if (const auto at = expiresExpiry(value))
+                expires = at;
+        } else if (key == "max-age") {
+            if (const auto at = maxAgeExpiry(value, now))
+                maxAge = at;
+        } else if (key == "domain") {
+            domain = lowerAscii(value.starts_with('.') ? value.substr(1) : value);
+        } else if (key == "path") {
+            path = value;
+        } else if (key == "secure") {
+            cookie.secure = true;
+        } else if (key == "httponly") {
+            cookie.httpOnly = true;
+        }
+    }
+
+    cookie.expiry = maxAge ? maxAge : expires;
+    cookie.path = path.starts_with('/') ? path : defaultCookiePath(cookiePathOf(url));
+    const std::string host = urlHost(url);
+    if (domain.empty()) {
+        cookie.domain = host;
+        return cookie;
+    }
+    // Without a public-suffix list, a Domain of a single label (a top-level domain) is refused
+    // unless it is the host itself.
+    if (!domainMatches(host, domain) || (domain.find('.') == std::string::npos && domain != host))
+        return std::nullopt;
+    cookie.domain = domain;
+    cookie.hostOnly = false;
+    return cookie;
+}
+
+} // namespace caskwell
