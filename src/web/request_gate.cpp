@@ -6,12 +6,16 @@ namespace {
 thread_local RequestGate* threadGate = nullptr;
 } // namespace
 
-RequestGate* currentRequestGate() { return threadGate; }
+RequestGate* currentRequestGate() {
+    return threadGate;
+}
 
 ScopedRequestGate::ScopedRequestGate(RequestGate* gate) : previous_(threadGate) {
     threadGate = gate;
 }
 
-ScopedRequestGate::~ScopedRequestGate() { threadGate = previous_; }
+ScopedRequestGate::~ScopedRequestGate() {
+    threadGate = previous_;
+}
 
 } // namespace caskwell

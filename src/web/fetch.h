@@ -1,0 +1,37 @@
+#pragma once
+// The web client: one complete HTTP or HTTPS exchange per call, through which the listing
+// collector and the item copy engine download pages and answers.
+
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+inline constexpr int methodGet = 0;
+inline constexpr int methodPost = 1;
+inline constexpr int methodHead = 2;
+
+// The body of the response to `url` (no scheme means http), whatever its status; empty when no
+// connection could be made, when the thread's request gate refuses or cancels the request.
+// `method`: methodGet, methodPost or methodHead; anything else is a GET. A POST sends `postText`
+// (text, like every text in the program) as its GBK bytes. `extraHeaders`: header lines joined
+// by "\r\n", sent before the default lines fetchHeaderText adds.
+// Cookies: without `cookies` the shared cookie store gives the Cookie line and keeps what every
+// response of the exchange sets; with `cookies` (even an empty text) the store is left out, a
+// non-empty text is sent as the Cookie line and afterwards becomes mergeCookies of itself and
+// the cookies the final response set. Redirects are followed, http to https included.
+std::string fetch(std::string_view url, int method = methodGet, std::string_view postText = {},
+                  std::string* cookies = nullptr, std::string_view extraHeaders = {});
+
+// The agent string: the value of a "User-Agent:" line of `extraHeaders` (any letter case),
+// else "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)".
+std::string fetchAgent(std::string_view extraHeaders);
+
+// `extraHeaders` completed with the default lines the marketplaces expect; each is added only
+// when its exact name with its colon is absent (letter case counts): "Accept: */*", "Referer: "
+// and the address itself, "Accept-Language: zh-cn", "Content-Type:
+// application/x-www-form-urlencoded" (also for a GET), then "Cookie: " and a non-empty `cookies`.
+std::string fetchHeaderText(std::string_view url, std::string_view extraHeaders,
+                            std::string_view cookies);
+
+} // namespace caskwell

@@ -1,0 +1,227 @@
+#include "web/transfer.h"
+
+#include "text/gbk_codec.h"
+#include "text/image_type.h"
+#include "text/text_split.h"
+#include "web/curl_session.h"
+#include "web/request_gate.h"
+#include "web/tls_trust.h"
+#include "web/url.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace caskwell {
+
+namespace {
+
+constexpr int redirectLimit = 20;
+
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// The address curl is given: scheme, host and port as the address is read, and the path's GBK
+// bytes with spaces, controls and non-ASCII bytes escaped so that curl accepts them.
+std::string wireUrl(std::string_view url) {
+    std::string wire = isSecureUrl(url) ? "https://" : "http://";
+    wire += urlHost(url) + ":" + std::to_string(urlPort(url));
+    for (const char c : toGbk(urlPath(url))) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7f)
+            wire += "%" + hexText(std::string_view(&c, 1));
+        else
+            wire += c;
+    }
+    return wire;
+}
+
+std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+std::size_t keepHeaderLine(char* data, std::size_t size, std::size_t count, void* block) {
+    auto* headers = static_cast<std::string*>(block);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) // a new response: an interim one or the next hop's
+        headers->clear();
+    headers->append(line);
+    return size * count;
+}
+
+// Watches a transfer in flight: the gate may cancel it, and a server that sends or takes no
+// byte for the idle limit ends it.
+struct Watch {
+    using Clock = std::chrono::steady_clock;
+
+    RequestGate* gate = nullptr;
+    std::chrono::seconds idleLimit{0};
+    curl_off_t bytesSeen = 0;
+    Clock::time_point lastActivity = Clock::now();
+    bool cancelled = false;
+};
+
+int watchTransfer(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    auto* watch = static_cast<Watch*>(data);
+    if (watch->gate && watch->gate->cancelled()) {
+        watch->cancelled = true;
+        return 1;
+    }
+    const auto now = Watch::Clock::now();
+    if (received + sent != watch->bytesSeen) {
+        watch->bytesSeen = received + sent;
+        watch->lastActivity = now;
+    } else if (watch->idleLimit.count() > 0 && now - watch->lastActivity >= watch->idleLimit) {
+        return 1;
+    }
+    return 0;
+}
+
+void recordCookies(CookieStore& store, const std::string& url, std::string_view headerBlock) {
+    for (const std::string& line : splitText(headerBlock, "\r\n")) {
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos &&
+            lowerAscii(trimText(line.substr(0, colon))) == "set-cookie")
+            store.setFromResponse(url, std::string_view(line).substr(colon + 1));
+    }
+}
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// A request that went out and was given up (cancelled, out of time): nothing of it counts.
+TransferResult abandonedTransfer() {
+    TransferResult result;
+    result.sent = true;
+    return result;
+}
+
+struct Hop {
+    CURLcode outcome = CURLE_OK;
+    bool cancelled = false;
+    long status = 0;
+    std::string location;
+    std::string body;
+    std::string headers;
+};
+
+Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
+            std::chrono::milliseconds timeLeft) {
+    Hop hop;
+    const std::string wire = wireUrl(request.url);
+    curl_easy_setopt(curl, CURLOPT_URL, wire.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    applyTlsTrust(curl);
+    if (request.connectLimit.count() > 0)
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(request.connectLimit.count()));
+    if (timeLeft.count() > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLeft.count()));
+    if (!request.agent.empty())
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, toGbk(request.agent).c_str());
+
+    HeaderList headers(nullptr, curl_slist_free_all);
+    const auto addLine = [&](const std::string& line) {
+        headers.reset(curl_slist_append(headers.release(), toGbk(line).c_str()));
+    };
+    for (const std::string& line : request.headerLines)
+        addLine(line);
+    if (request.cookies) {
+        const std::string cookieLine = request.cookies->cookieHeaderFor(request.url, true);
+        if (!cookieLine.empty())
+            addLine("Cookie: " + cookieLine);
+    }
+    addLine("Expect:"); // no "100-continue" round before a POST body
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &hop.body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepHeaderLine);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &hop.headers);
+    Watch watch;
+    watch.gate = gate;
+    watch.idleLimit = request.idleLimit;
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, watchTransfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
+
+    if (request.method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    } else if (request.method == "HEAD") {
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+
+    hop.outcome = curl_easy_perform(curl);
+    hop.cancelled = watch.cancelled;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &hop.status);
+    const char* location = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+        hop.location = location;
+    return hop;
+}
+
+} // namespace
+
+TransferResult transfer(TransferRequest request) {
+    TransferResult result;
+    RequestGate* gate = currentRequestGate();
+    if (gate && !gate->admit())
+        return result;
+    result.sent = true;
+
+    CurlHandle separate;
+    CURL* curl = nullptr;
+    if (request.separateHandle) {
+        separate = separateCurlHandle();
+        curl = separate.get();
+    } else {
+        curl = threadCurlHandle();
+    }
+    if (!curl)
+        return result;
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + request.totalLimit;
+    for (int hopCount = 0;; ++hopCount) {
+        std::chrono::milliseconds timeLeft{0};
+        if (request.totalLimit.count() > 0) {
+            timeLeft =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (timeLeft.count() <= 0)
+                return abandonedTransfer();
+        }
+        if (hopCount > 0)
+            curl_easy_reset(curl);
+        Hop hop = sendHop(curl, request, gate, timeLeft);
+        if (hop.cancelled)
+            return abandonedTransfer();
+        result.headerBlock = fromGbk(hop.headers);
+        if (request.cookies)
+            recordCookies(*request.cookies, request.url, result.headerBlock);
+        result.body = std::move(hop.body);
+        result.complete = hop.outcome == CURLE_OK;
+        if (!result.complete || !isRedirect(hop.status) || hop.location.empty() ||
+            hopCount == redirectLimit)
+            return result;
+        if ((request.method == "POST" && hop.status <= 303) ||
+            (hop.status == 303 && request.method != "HEAD")) {
+            request.method = "GET";
+            request.body.clear();
+        }
+        request.url = hop.location;
+        if (gate && gate->cancelled())
+            return abandonedTransfer();
+    }
+}
+
+} // namespace caskwell

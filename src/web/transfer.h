@@ -1,0 +1,37 @@
+#pragma once
+// One download as every request path of the web client makes it: its header lines in their
+// order, no proxy, certificates verified, redirects followed hop by hop (so a cookie store sees
+// every response), and the calling thread's request gate honoured: no request when it refuses,
+// an abort when it cancels.
+
+#include "web/cookie_store.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace caskwell {
+
+struct TransferRequest {
+    std::string url;                      // as the caller wrote it
+    std::string method = "GET";           // "GET", "POST" or "HEAD"
+    std::string body;                     // the bytes a POST sends
+    std::vector<std::string> headerLines; // sent in this order, as GBK bytes
+    std::string agent;                    // the User-Agent value; empty: none unless a line has one
+    CookieStore* cookies = nullptr;       // gives the Cookie line and keeps Set-Cookie, every hop
+    std::chrono::milliseconds connectLimit{0}; // zero: curl's default
+    std::chrono::seconds idleLimit{0};         // zero: none
+    std::chrono::milliseconds totalLimit{0};   // zero: none
+    bool separateHandle = false;               // no connection outlives the call
+};
+
+struct TransferResult {
+    std::string body;        // whatever arrived of the last response's body
+    std::string headerBlock; // the last response's header lines, separated by "\r\n"
+    bool sent = false;       // the gate let the request go
+    bool complete = false;   // the last response arrived whole
+};
+
+TransferResult transfer(TransferRequest request);
+
+} // namespace caskwell
