@@ -190,6 +190,7 @@ TransferResult transfer(TransferRequest request) {
     if (!curl)
         return result;
 
+    const std::string originHost = urlHost(request.url);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + request.totalLimit;
     for (int hopCount = 0;; ++hopCount) {
@@ -219,6 +220,11 @@ TransferResult transfer(TransferRequest request) {
             request.body.clear();
         }
         request.url = hop.location;
+        // A caller's own Cookie line stays with the host it was meant for.
+        if (urlHost(request.url) != originHost)
+            std::erase_if(request.headerLines, [](const std::string& line) {
+                return lowerAscii(line).starts_with("cookie:");
+            });
         if (gate && gate->cancelled())
             return abandonedTransfer();
     }

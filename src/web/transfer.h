@@ -1,7 +1,8 @@
 #pragma once
 // One download as every request path of the web client makes it: its header lines in their
 // order, no proxy, certificates verified, redirects followed hop by hop (so a cookie store sees
-// every response), and the calling thread's request gate honoured: no request when it refuses,
+// every response; a Cookie line of the caller's own is not sent to another host), and the calling
+// thread's request gate honoured: no request when it refuses,
 // an abort when it cancels.
 
 #include "web/cookie_store.h"

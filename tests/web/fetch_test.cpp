@@ -216,6 +216,27 @@ TEST_F(FetchTest, RedirectsAreFollowedWithTheRequestsHeaders) {
     }
 }
 
+TEST_F(FetchTest, SuppliedCookiesDoNotFollowARedirectToAnotherHost) {
+    struct Case {
+        std::string target;
+        bool sendsCookie;
+    };
+    const std::vector<Case> cases{
+        {http("/diag/echo"), true},
+        {"http://localhost:" + std::to_string(market->httpPort()) + "/diag/echo", false},
+    };
+    for (const Case& c : cases) {
+        std::string cookieText = "account=secret";
+        const Echo echo = readEcho(fetch(http("/diag/redirect?to=" + queryValue(c.target)),
+                                         methodGet, {}, &cookieText, "Cookie: own=1"));
+        bool sent = false;
+        for (const std::string& line : echo.headers)
+            sent = sent || line.starts_with("Cookie:");
+        EXPECT_EQ(sent, c.sendsCookie) << c.target;
+        EXPECT_FALSE(echo.requestLine.empty()) << c.target;
+    }
+}
+
 TEST_F(FetchTest, HttpRedirectToHttpsIsFollowed) {
     const std::string target = https("/diag/echo/secure");
     const std::string answer = fetch(http("/diag/redirect?to=" + queryValue(target)));
