@@ -18,8 +18,9 @@ inline constexpr int methodHead = 2;
 // by "\r\n", sent before the default lines fetchHeaderText adds.
 // Cookies: without `cookies` the shared cookie store gives the Cookie line and keeps what every
 // response of the exchange sets; with `cookies` (even an empty text) the store is left out, a
-// non-empty text is sent as the Cookie line and afterwards becomes mergeCookies of itself and
-// the cookies the final response set. Redirects are followed, http to https included.
+// non-empty text is sent as the Cookie line (never to another host a redirect leads to) and
+// afterwards becomes mergeCookies of itself and the cookies the final response set. Redirects are
+// followed, http to https included.
 std::string fetch(std::string_view url, int method = methodGet, std::string_view postText = {},
                   std::string* cookies = nullptr, std::string_view extraHeaders = {});
 
