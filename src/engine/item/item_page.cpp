@@ -1,0 +1,68 @@
+#include "engine/item/item_page.h"
+
+#include "text/gbk_codec.h"
+#include "text/log_time.h"
+#include "text/text_search.h"
+
+#include <thread>
+
+namespace caskwell {
+
+namespace {
+
+// The pause is cut into slices so that a stop ends the wait promptly.
+constexpr std::chrono::milliseconds pauseSlice{50};
+
+// False when the job was stopped during the pause.
+bool pauseBeforeRetry(JobServices& job) {
+    for (auto slept = std::chrono::milliseconds{0}; slept < securityCheckPause;
+         slept += pauseSlice) {
+        if (!job.proceed())
+            return false;
+        std::this_thread::sleep_for(pauseSlice);
+    }
+    return job.proceed();
+}
+
+std::string workerPrefix(const ItemTask& task) {
+    return logTime() + "线程：" + std::to_string(task.workerNumber);
+}
+
+} // namespace
+
+std::string itemPageAddress(const ServiceHosts& hosts, std::string_view offerId) {
+    if (hosts.itemDetailHost.empty())
+        return {};
+    return "https://" + hosts.itemDetailHost + "/offer/" + std::string(offerId) + ".html";
+}
+
+void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
+    fetchItemPage(job, env, work, plainFetch);
+}
+
+void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work,
+                   const Downloader& download) {
+    const std::string address = itemPageAddress(env.hosts, work.task.offerId);
+    work.pageText = address.empty() ? std::string() : pageText(download(address));
+    // Without a security-check host there is nothing to recognise (and an empty name would be
+    // found in every page).
+    const std::string& checkHost = env.hosts.securityCheckHost;
+    while (!checkHost.empty() && contains(work.pageText, checkHost)) {
+        job.appendLog(workerPrefix(work.task) +
+                      "  ！！！请先点暂停，然后点IE图标打开登陆窗口输入验证码！输入后，关闭窗口，"
+                      "并点继续！\r\n");
+        if (!pauseBeforeRetry(job)) {
+            work.pageText.clear();
+            return;
+        }
+        work.pageText = pageText(download(address));
+    }
+    job.appendLog(workerPrefix(work.task) + "  开始获取 第：" +
+                  std::to_string(work.task.itemNumber) + "/" + std::to_string(work.task.itemCount) +
+                  " 个宝贝   基本信息！\r\n");
+    work.record.item_weight.clear();
+    work.record.picture.clear();
+    work.record.wireless_desc.clear();
+}
+
+} // namespace caskwell

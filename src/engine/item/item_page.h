@@ -1,0 +1,29 @@
+#pragma once
+// The item's detail page: its address, the download with the wait for the marketplace's
+// security check, and the start of the item's values.
+
+#include "engine/engine_environment.h"
+#include "engine/item/downloader.h"
+#include "engine/item_work.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+// "https://" + the item-detail host + "/offer/" + offerId + ".html"; empty when the host is off.
+std::string itemPageAddress(const ServiceHosts& hosts, std::string_view offerId);
+
+// How long the security-check wait sleeps before it downloads the page again.
+inline constexpr std::chrono::milliseconds securityCheckPause{800};
+
+// Downloads the item page into work.pageText. While the page names the security-check host the
+// user is asked (in the log) to pass the check in the browser, and the page is downloaded again
+// after a pause; a stop during the wait leaves the page text empty. Then logs the item's start
+// line and clears item_weight, picture and wireless_desc.
+void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work,
+                   const Downloader& download);
+
+} // namespace caskwell

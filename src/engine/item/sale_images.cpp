@@ -1,0 +1,42 @@
+#include "engine/item/sale_images.h"
+
+#include "engine/item/image_file.h"
+#include "engine/item/image_name.h"
+#include "regex/regex_matcher.h"
+#include "text/log_time.h"
+
+namespace caskwell {
+
+std::vector<SaleImage> saleImages(std::string_view pageText) {
+    RegexMatcher matcher;
+    matcher.compile(R"re({"imageUrl":"(.*?)","name":"(.*?)"})re");
+    const int count = matcher.execute(pageText);
+    std::vector<SaleImage> images;
+    for (int i = 1; i <= count; ++i)
+        images.push_back({matcher.submatch(i, 1), matcher.submatch(i, 2)});
+    return images;
+}
+
+void downloadSaleImages(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
+    downloadSaleImages(job, env, work, plainFetch);
+}
+
+void downloadSaleImages(JobServices& job, const EngineEnvironment&, ItemWork& work,
+                        const Downloader& download) {
+    const std::string worker = " 线程：" + std::to_string(work.task.workerNumber);
+    const std::vector<SaleImage> images = saleImages(work.pageText);
+    const std::string total = std::to_string(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        if (!job.proceed())
+            return;
+        job.appendLog(logTime() + worker + "  正在下载 第：" + std::to_string(i + 1) + "/" + total +
+                      "  张 销售属性图片数据... \r\n");
+        const std::string name = imageName(work.record.title, work.task.offerId);
+        work.record.picture += salePictureEntry(name, images[i].valueName);
+        writeImageFile(job.imageFolder(), name, ".tbi", download(images[i].address));
+    }
+    job.appendLog(logTime() + worker + "  下载完毕 第：" + std::to_string(work.task.itemNumber) +
+                  "/" + std::to_string(work.task.itemCount) + "  个宝贝   销售属性图片数据！\r\n");
+}
+
+} // namespace caskwell

@@ -1,0 +1,74 @@
+#pragma once
+// A job for one item without a copy job around it: it records the log lines, answers with fixed
+// settings and run options, and can be told to report a stop after some proceed() calls.
+
+#include "engine/engine_environment.h"
+#include "job/item_engine.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace caskwell::testing {
+
+class FakeJob : public JobServices {
+public:
+    bool proceed() override {
+        ++proceedCalls;
+        return stopAfterProceeds < 0 || proceedCalls <= stopAfterProceeds;
+    }
+    void appendLog(const std::string& line) override { log.push_back(line); }
+    bool appendRow(const ItemTask&, const std::string& row) override {
+        rows.push_back(row);
+        return true;
+    }
+    Settings settings() const override { return settingsValue; }
+    const RunOptions& runOptions() const override { return options; }
+    OutputMode outputMode() const override { return mode; }
+    const std::string& imageFolder() const override { return folder; }
+
+    // The log lines with their leading log time taken off.
+    std::vector<std::string> logWithoutTime() const {
+        static const std::regex time(R"(^\d+年\d+月\d+日(\d+时)?(\d+分)?(\d+秒)?)");
+        std::vector<std::string> lines;
+        for (const std::string& line : log)
+            lines.push_back(
+                std::regex_replace(line, time, "", std::regex_constants::format_first_only));
+        return lines;
+    }
+
+    Settings settingsValue;
+    RunOptions options;
+    OutputMode mode = OutputMode::Taobao;
+    std::string folder;
+    int stopAfterProceeds = -1; // -1: never stopped
+    int proceedCalls = 0;
+    std::vector<std::string> log;
+    std::vector<std::string> rows;
+};
+
+// The environment of phases that read none of it: default hosts, a home that is never created.
+inline EngineEnvironment plainEnvironment() {
+    return EngineEnvironment{
+        .hosts = {}, .home = AppHome("/nonexistent/caskwell-home"), .brandWords = {}};
+}
+
+// A downloader that answers from a list of bodies in turn (empty once they run out) and records
+// the addresses it was asked for.
+class ScriptedDownloads {
+public:
+    explicit ScriptedDownloads(std::vector<std::string> bodies = {}) : bodies_(std::move(bodies)) {}
+
+    std::string operator()(std::string_view url) {
+        addresses.emplace_back(url);
+        return next_ < bodies_.size() ? bodies_[next_++] : std::string();
+    }
+
+    std::vector<std::string> addresses;
+
+private:
+    std::vector<std::string> bodies_;
+    std::size_t next_ = 0;
+};
+
+} // namespace caskwell::testing

@@ -1,0 +1,61 @@
+#include "engine/item/image_name.h"
+
+#include "job/default_package_path.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace caskwell {
+namespace {
+
+TEST(ImageNameTest, DigestOfTheGbkBytesOfStampTitleAndOfferId) {
+    EXPECT_EQ(imageNameAt(-30895123456789, "夏季连衣裙", "556677"),
+              "c698a0ec51f08bb32f882bc9e8a17f3f");
+}
+
+TEST(ImageNameTest, StampCountsMillisecondsFromTheYear3000) {
+    const std::time_t before = std::time(nullptr);
+    const long long stamp = imageStamp();
+    const std::time_t after = std::time(nullptr);
+    std::tm first{};
+    std::tm last{};
+    localtime_r(&before, &first);
+    localtime_r(&after, &last);
+    // The stamp adds the milliseconds to the (negative) seconds. Names made in a burst by the
+    // other tests of this program may have moved it ahead of the clock by a little.
+    const long long slack = 5000;
+    EXPECT_GE(stamp, std::stoll(timeStampText(first)) * 1000);
+    EXPECT_LE(stamp, std::stoll(timeStampText(last)) * 1000 + 999 + slack);
+}
+
+TEST(ImageNameTest, NamesMadeInARowDiffer) {
+    std::set<std::string> names;
+    for (int i = 0; i < 2000; ++i)
+        names.insert(imageName("标题", "1"));
+    EXPECT_EQ(names.size(), 2000u);
+}
+
+TEST(ImageNameTest, WorkersNeverShareAStamp) {
+    std::mutex mutex;
+    std::set<long long> stamps;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 5; ++w)
+        workers.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) {
+                const long long stamp = imageStamp();
+                std::lock_guard lock(mutex);
+                stamps.insert(stamp);
+            }
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(stamps.size(), 2500u);
+}
+
+} // namespace
+} // namespace caskwell

@@ -1,0 +1,116 @@
+#include "engine/item/sale_images.h"
+
+#include "config/temp_folder.h"
+#include "engine_item/fake_job.h"
+#include "text/text_split.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+namespace caskwell {
+namespace {
+
+using testing::plainEnvironment;
+
+using testing::FakeJob;
+using testing::ScriptedDownloads;
+using testing::TempFolder;
+
+const std::string threeImages =
+    R"("skuProps":[{"prop":"颜色","value":[{"imageUrl":"https://img.example.test/a.jpg","name":"红色"},)"
+    R"({"imageUrl":"https://img.example.test/b.jpg","name":"蓝色"},)"
+    R"({"imageUrl":"https://img.example.test/c.jpg","name":"白色"}]}])";
+
+TEST(SaleImagesTest, PicturesInPageOrder) {
+    EXPECT_EQ(saleImages(threeImages),
+              (std::vector<SaleImage>{{"https://img.example.test/a.jpg", "红色"},
+                                      {"https://img.example.test/b.jpg", "蓝色"},
+                                      {"https://img.example.test/c.jpg", "白色"}}));
+    EXPECT_TRUE(saleImages(R"({"name":"红色"})").empty());
+}
+
+class SaleImageDownloadTest : public ::testing::Test {
+protected:
+    SaleImageDownloadTest() {
+        job.folder = folder.path().string();
+        work.task = {3, 4, 9, "556677", ""};
+        work.record.title = "连衣裙";
+        work.record.picture = "earlier|;";
+    }
+
+    std::vector<std::string> filesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    TempFolder folder;
+    FakeJob job;
+    ItemWork work;
+};
+
+TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
+    work.pageText = threeImages;
+    ScriptedDownloads downloads({"AAA", "", "CCC"});
+    downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
+
+    EXPECT_EQ(downloads.addresses, (std::vector<std::string>{"https://img.example.test/a.jpg",
+                                                             "https://img.example.test/b.jpg",
+                                                             "https://img.example.test/c.jpg"}));
+    // earlier|; then name:2:0:value|; three times, each name 32 hex digits.
+    const std::vector<std::string> entries = splitText(work.record.picture, "|;");
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0], "earlier");
+    const std::vector<std::string> values = {"红色", "蓝色", "白色"};
+    const std::vector<std::string> bodies = {"AAA", "", "CCC"};
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string& entry = entries[i + 1];
+        ASSERT_EQ(entry.size(), 32 + std::string(":2:0:").size() + values[i].size());
+        EXPECT_EQ(entry.substr(32), ":2:0:" + values[i]);
+        const std::string name = entry.substr(0, 32);
+        EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos);
+        names.insert(name);
+        // A failed download still leaves its (empty) file.
+        EXPECT_EQ(testing::fileBytes(folder.path() / (name + ".tbi")), bodies[i]);
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / (name + ".tbi")));
+    }
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(filesInFolder().size(), 3u);
+
+    EXPECT_EQ(
+        job.logWithoutTime(),
+        (std::vector<std::string>{" 线程：3  正在下载 第：1/3  张 销售属性图片数据... \r\n",
+                                  " 线程：3  正在下载 第：2/3  张 销售属性图片数据... \r\n",
+                                  " 线程：3  正在下载 第：3/3  张 销售属性图片数据... \r\n",
+                                  " 线程：3  下载完毕 第：4/9  个宝贝   销售属性图片数据！\r\n"}));
+}
+
+TEST_F(SaleImageDownloadTest, PageWithoutPicturesLogsOnlyTheClosingLine) {
+    work.pageText = "<html></html>";
+    ScriptedDownloads downloads;
+    downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
+    EXPECT_TRUE(downloads.addresses.empty());
+    EXPECT_EQ(work.record.picture, "earlier|;");
+    EXPECT_TRUE(filesInFolder().empty());
+    EXPECT_EQ(
+        job.logWithoutTime(),
+        std::vector<std::string>{" 线程：3  下载完毕 第：4/9  个宝贝   销售属性图片数据！\r\n"});
+}
+
+TEST_F(SaleImageDownloadTest, StopEndsThePhaseBetweenDownloads) {
+    work.pageText = threeImages;
+    job.stopAfterProceeds = 1;
+    ScriptedDownloads downloads({"AAA", "BBB", "CCC"});
+    downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
+    EXPECT_EQ(downloads.addresses.size(), 1u);
+    EXPECT_EQ(filesInFolder().size(), 1u);
+    EXPECT_EQ(job.log.size(), 1u);
+}
+
+} // namespace
+} // namespace caskwell
