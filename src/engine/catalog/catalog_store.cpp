@@ -1,0 +1,127 @@
+#include "engine/catalog/catalog_store.h"
+
+#include "config/file_replace.h"
+#include "engine/catalog/catalogue_key.h"
+#include "engine/catalog/file_bytes.h"
+#include "engine/catalog/zip_member.h"
+#include "engine/engine_environment.h"
+#include "engine/item_work.h"
+#include "text/gbk_codec.h"
+#include "text/gzip.h"
+#include "text/text_search.h"
+#include "web/other_requests.h"
+
+#include <array>
+
+namespace caskwell {
+
+bool catalogueFailed(std::string_view content) {
+    if (content.size() < catalogueMinimumBytes)
+        return true;
+    static constexpr std::array<std::string_view, 3> refusals = {
+        "Insufficient isv permissions", "502 Bad Gateway", "登录的错误信息结束"};
+    const std::string text = fromGbk(content);
+    for (std::string_view refusal : refusals)
+        if (contains(text, refusal))
+            return true;
+    return false;
+}
+
+CatalogStore::CatalogStore(AppHome home, ServiceHosts hosts, ServiceDownload download, Clock now)
+    : home_(std::move(home)), hosts_(std::move(hosts)), download_(std::move(download)),
+      now_(std::move(now)) {}
+
+CatalogStore::CatalogStore(AppHome home, ServiceHosts hosts)
+    : CatalogStore(std::move(home), std::move(hosts), timedDownload) {}
+
+std::string CatalogStore::catalogText(std::string_view cid, std::string_view offerId) {
+    bool missing = false;
+    const std::string content = contentOf(cid, missing);
+    if (missing && !hosts_.makerServiceHost.empty())
+        download_("http://" + hosts_.makerServiceHost +
+                  "/cskw_api/mem.php?id=" + std::string(offerId) + "&cid=" + std::string(cid));
+    return utf8ToGbk(content);
+}
+
+std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
+    std::lock_guard lock(catalogLock_);
+    const std::optional<std::filesystem::path> file = home_.catalogueFile(cid);
+    std::error_code error;
+    if (file)
+        std::filesystem::create_directories(file->parent_path(), error);
+
+    std::string content = file ? recentFileContent(*file) : std::string();
+    if (content.size() < catalogueMinimumBytes) {
+        content = hosts_.taobaoOpenHost.empty()
+                      ? std::string()
+                      : download_("http://" + hosts_.taobaoOpenHost +
+                                  "/apitools/ajax_props.do?act=props&cid=" + std::string(cid));
+        if (file)
+            replaceFileContent(*file, content);
+    }
+    if (!catalogueFailed(content))
+        return content;
+
+    if (file) {
+        std::filesystem::remove(*file, error);
+        content = archiveContent(cid, *file);
+    } else {
+        content.clear();
+    }
+    if (!content.empty())
+        return content;
+    content = auxiliaryContent(cid);
+    if (file)
+        replaceFileContent(*file, content);
+    missing = true;
+    return content;
+}
+
+std::string CatalogStore::recentFileContent(const std::filesystem::path& file) const {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {};
+    if (std::chrono::file_clock::to_sys(written) + catalogueLifetime < now_())
+        return {};
+    return readFileBytes(file).value_or(std::string());
+}
+
+// The maker's archive holds the catalogue as the member <cid>.txt. Only that member is taken
+// out of it, so an archive can never write anywhere else.
+std::string CatalogStore::archiveContent(std::string_view cid, const std::filesystem::path& file) {
+    if (hosts_.makerServiceHost.empty())
+        return {};
+    const std::string body =
+        download_("http://" + hosts_.makerServiceHost +
+                  "/cskw_api/down.php?un=" + catalogueRequestParameter(cid, now_()));
+    std::filesystem::path archive = file;
+    archive.replace_extension(".zip");
+    std::optional<std::string> member;
+    if (replaceFileContent(archive, body))
+        member = zipMemberBytes(archive, std::string(cid) + ".txt");
+    std::error_code error;
+    std::filesystem::remove(archive, error);
+    if (!member || !replaceFileContent(file, *member))
+        return {};
+    return *member;
+}
+
+// The auxiliary service answers with gzip-compressed GBK text.
+std::string CatalogStore::auxiliaryContent(std::string_view cid) {
+    if (hosts_.auxCategoryHost.empty())
+        return {};
+    const std::string body =
+        download_("http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid));
+    return gbkToUtf8(fromGbk(gzipInflate(body)));
+}
+
+void loadCatalogue(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
+    if (!job.proceed())
+        return;
+    work.catalogText = env.catalogs == nullptr
+                           ? std::string()
+                           : env.catalogs->catalogText(work.record.cid, work.task.offerId);
+}
+
+} // namespace caskwell

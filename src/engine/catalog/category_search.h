@@ -1,0 +1,32 @@
+#pragma once
+// Finding the target marketplace's category (cid) of an item: its category search is asked
+// with the item title and the wholesale category's name, then with the name alone, then with
+// the name's first alternative.
+
+#include "engine/catalog/service_download.h"
+
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+class JobServices;
+struct EngineEnvironment;
+struct ItemWork;
+
+// The category-search address for a keyword (percent-encoded as GBK bytes).
+std::string categorySearchAddress(std::string_view uploadHost, std::string_view keyword);
+
+// The value of the reply's first "sid" member; empty when there is none or it is not all
+// digits (the id becomes part of a file name).
+std::string categoryIdFromReply(std::string_view replyText);
+
+// The cid the search finds for an item, trying the three keywords in turn; empty when none
+// finds one or the search service is off (empty host: nothing is asked).
+std::string findCategoryId(std::string_view title, std::string_view categoryName,
+                           std::string_view uploadHost, const ServiceDownload& download);
+
+// The engine phase: the cid of the item's title and wholesale category, into the record.
+void searchCategory(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+
+} // namespace caskwell
