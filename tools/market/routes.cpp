@@ -4,6 +4,9 @@ namespace caskwell::market {
 
 void addMarketRoutes(Router& router) {
     addDiagnosticRoutes(router);
+    addItemRoutes(router);
+    addShopRoutes(router);
+    addOfferPublishingRoutes(router);
 }
 
 } // namespace caskwell::market

@@ -1,0 +1,86 @@
+#include "engine/item_copy_engine.h"
+
+#include "engine/catalog/attribute_mapping.h"
+#include "engine/catalog/catalog_store.h"
+#include "engine/catalog/category_search.h"
+#include "engine/description/description_phase.h"
+#include "engine/item/attribute_list.h"
+#include "engine/item/food_parameters.h"
+#include "engine/item/item_fields.h"
+#include "engine/item/item_page.h"
+#include "engine/item/main_images.h"
+#include "engine/item/sale_images.h"
+#include "engine/item/sku_list.h"
+#include "engine/item_work.h"
+#include "package/biz_row.h"
+#include "package/clean_title.h"
+#include "package/taobao_row.h"
+
+#include <array>
+
+namespace caskwell {
+
+namespace {
+
+using Phase = void (*)(JobServices&, const EngineEnvironment&, ItemWork&);
+
+// The Taobao Assistant phases between the title and the description, in the order the later
+// ones rely on: the category search needs the category id, the mapping the catalogue, the
+// SKU list and the sale-attribute pictures.
+constexpr std::array<Phase, 9> taobaoPhases{
+    readStockAndCategory, searchCategory,     readCertificate, readSkuAndPrice, downloadSaleImages,
+    readAttributeList,    readFoodParameters, loadCatalogue,   mapAttributes,
+};
+
+class ItemCopyEngine : public ItemEngine {
+public:
+    explicit ItemCopyEngine(EngineEnvironment environment) : env_(std::move(environment)) {}
+
+    void copyItem(JobServices& job, const ItemTask& task) override {
+        ItemWork work;
+        work.task = task;
+        if (!run(job, work, fetchItemPage) || !run(job, work, readTitle))
+            return;
+        if (job.outputMode() == OutputMode::Taobao) {
+            for (const Phase phase : taobaoPhases)
+                if (!run(job, work, phase))
+                    return;
+        }
+        if (!run(job, work, processDescription) || !run(job, work, downloadMainImages))
+            return;
+        finishItem(job, work);
+    }
+
+private:
+    // Runs one phase; false when the job was stopped meanwhile and the item must end.
+    bool run(JobServices& job, ItemWork& work, Phase phase) {
+        phase(job, env_, work);
+        return job.proceed();
+    }
+
+    // The end of an item: the image swap, title cleaning, and the row for an item with a title.
+    void finishItem(JobServices& job, ItemWork& work) {
+        ItemRecord& record = work.record;
+        const RunOptions& options = job.runOptions();
+        if (options.swapImages)
+            record.picture = swapMainImages(record.picture);
+        if (options.titleCleaning)
+            record.title = cleanTitle(record.title, work.catalogText, env_.brandWords);
+        if (record.title.empty())
+            return;
+        const bool biz = job.outputMode() == OutputMode::Biz;
+        job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
+    }
+
+    EngineEnvironment env_;
+};
+
+} // namespace
+
+ItemEngineFactory makeItemEngineFactory(std::function<EngineEnvironment()> environment) {
+    return [environment = std::move(environment)] {
+        return std::make_unique<ItemCopyEngine>(environment());
+    };
+}
+
+} // namespace caskwell

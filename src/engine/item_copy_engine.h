@@ -1,0 +1,15 @@
+#pragma once
+// The engine every worker of a copy job runs: the item page and its title, then the Taobao
+// phases (category, prices and SKUs, attributes, catalogue, mapping) or the Business Assistant
+// path, then the description and the main images, and at the end the package row.
+
+#include "engine/engine_environment.h"
+#include "job/item_engine.h"
+
+namespace caskwell {
+
+// Engines for the workers of a run; `environment` is asked for once per engine, when a worker
+// starts, so a run sees the brand words and hosts as they are at its start.
+ItemEngineFactory makeItemEngineFactory(std::function<EngineEnvironment()> environment);
+
+} // namespace caskwell

@@ -1,0 +1,39 @@
+#include "session/program_session.h"
+
+#include "config/options_file.h"
+#include "engine/item_copy_engine.h"
+#include "web/cookie_store.h"
+#include "web/tls_trust.h"
+
+namespace caskwell {
+
+std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument) {
+    auto session = std::make_unique<ProgramSession>(AppHome::open(homeArgument));
+    std::string& warning = session->warning;
+    const AppHome& home = session->home;
+    if (!home.create())
+        warning += "无法创建程序目录：" + home.root().string() + "\n";
+    if (!ensureOptionsFile(home))
+        warning += "无法创建配置文件：" + home.optionsFile().string() + "\n";
+    loadOptions(home, session->settings);
+    session->hosts = loadServiceHosts(home);
+    if (!sharedCookieStore().attachFile(home.cookieFile()))
+        warning += "无法读写 cookie 文件：" + home.cookieFile().string() + "\n";
+    if (!session->hosts.caFile.empty() && !setExtraCaFile(session->hosts.caFile))
+        warning += "无法读取证书文件：" + session->hosts.caFile + "\n";
+    session->categories = loadInstalledCategoryNameTable();
+    if (session->categories.size() == 0)
+        warning += "找不到类目名称表 category_names.txt\n";
+    session->catalogs = std::make_unique<CatalogStore>(home, session->hosts);
+    return session;
+}
+
+EngineEnvironment ProgramSession::engineEnvironment() const {
+    return {hosts, home, brandWords, &categories, catalogs.get()};
+}
+
+ItemEngineFactory ProgramSession::itemEngines() const {
+    return makeItemEngineFactory([this] { return engineEnvironment(); });
+}
+
+} // namespace caskwell

@@ -1,0 +1,48 @@
+#pragma once
+// What both programs set up at start and share while they run: the application home with its
+// options and service hosts, the settings, the run options, the work list, the persistent cookie
+// store and the extra certificate trust.
+
+#include "config/app_home.h"
+#include "config/run_options.h"
+#include "config/service_hosts.h"
+#include "config/settings.h"
+#include "engine/brand_words.h"
+#include "engine/catalog/catalog_store.h"
+#include "engine/catalog/category_name_table.h"
+#include "engine/engine_environment.h"
+#include "job/item_engine.h"
+#include "job/item_list.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+struct ProgramSession {
+    explicit ProgramSession(AppHome h) : home(std::move(h)) {}
+
+    AppHome home;
+    SettingsModel settings;
+    RunOptions runOptions;
+    ServiceHosts hosts;
+    ItemList list;
+    CategoryNameTable categories;
+    std::unique_ptr<CatalogStore> catalogs;
+    // Fetched by the host at start-up, before any job can start; empty until then.
+    BrandWordList brandWords;
+    std::string warning; // what could not be set up, for the user; empty when all went well
+
+    EngineEnvironment engineEnvironment() const;
+    // The engines of a copy job's workers, built from the session as it is when a run starts.
+    ItemEngineFactory itemEngines() const;
+};
+
+// Opens the home (`--home`, else $CASKWELL_HOME, else the XDG default), makes sure the options
+// file exists and loads it, reads the service hosts, attaches the cookie file to the shared
+// cookie store and trusts the extra certificate file. Problems that leave the program usable
+// are reported in `warning`.
+std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument);
+
+} // namespace caskwell
