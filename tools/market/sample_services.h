@@ -1,0 +1,31 @@
+#pragma once
+// A home whose remote services are all played by the sample marketplace: the demo, the tests
+// and the benchmarks point a fresh home at a running market with these hosts.
+
+#include "config/service_hosts.h"
+#include "market/market.h"
+
+#include <string>
+
+namespace caskwell::market {
+
+inline ServiceHosts sampleServiceHosts(const Market& market) {
+    const std::string http = "127.0.0.1:" + std::to_string(market.httpPort());
+    const std::string https = "127.0.0.1:" + std::to_string(market.httpsPort());
+    ServiceHosts hosts;
+    // Addresses the program builds with "https://".
+    hosts.itemDetailHost = https;
+    hosts.taobaoUploadHost = https;
+    hosts.offerPostHost = https;
+    hosts.spuHost = https;
+    // Addresses it builds with "http://".
+    hosts.taobaoLoginHost = http;
+    hosts.workbenchHost = http;
+    hosts.taobaoOpenHost = http;
+    hosts.makerServiceHost = http;
+    hosts.auxCategoryHost = http;
+    hosts.caFile = market.caFile().string();
+    return hosts;
+}
+
+} // namespace caskwell::market
