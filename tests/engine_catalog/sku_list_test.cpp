@@ -43,7 +43,9 @@ TEST(SkuList, FinishingDropsMarkedValuesAndRepeatedSingleValueEntries) {
         {"11:3::M;红;10:5::M;红;", "11:3::M;红;10:5::M;红;"},
         {"11:3::M;aaaa;10:5::S;aaaa;", "11:3::M;10:5::S;"},
         {"11:3::aaaa;红;", "11:3::红;"},
-        {"10:1::aaaa;11:2::1:2;", "10:1::11:2::1:2;"},
+        // An SKU left with no sale value goes as a whole, not glued onto the next one.
+        {"10:1::aaaa;11:2::1:2;", "11:2::1:2;"},
+        {"10:1::aaaa;aaaa;11:2::M;红;", "11:2::M;红;"},
         {"10:1::;", "10:1::;"},
     };
     for (const Case& c : cases)

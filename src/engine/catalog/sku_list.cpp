@@ -29,6 +29,28 @@ void removeRepeatedValues(std::vector<std::string>& pieces) {
     }
 }
 
+// Drops every SKU none of whose values is a sale value. Removing the marker alone would leave
+// "price:quantity::" and glue the next SKU onto it.
+std::string withoutUnsellableEntries(std::string_view skuText) {
+    std::vector<std::vector<std::string>> entries; // an entry: its head piece, then its tails
+    for (std::string& piece : splitText(skuText, ";")) {
+        if (entries.empty() || contains(piece, "::"))
+            entries.emplace_back();
+        entries.back().push_back(std::move(piece));
+    }
+    std::string kept;
+    for (const std::vector<std::string>& pieces : entries) {
+        bool sellable = !contains(pieces.front(), "::");
+        sellable = sellable || textAfterLast(pieces.front(), "::") != removedSkuValue;
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            sellable = sellable || pieces[i] != removedSkuValue;
+        if (sellable)
+            for (const std::string& piece : pieces)
+                kept.append(piece).append(";");
+    }
+    return kept;
+}
+
 } // namespace
 
 void replaceSkuValue(std::string& skuText, std::string_view value, std::string_view replacement) {
@@ -43,7 +65,8 @@ void replacePictureValue(std::string& picture, std::string_view value,
 }
 
 std::string finishSkuProps(std::string_view skuText) {
-    std::string text = replaceAll(skuText, join(":", removedSkuValue, ";"), ":");
+    std::string text = withoutUnsellableEntries(skuText);
+    text = replaceAll(text, join(":", removedSkuValue, ";"), ":");
     text = replaceAll(text, join(";", removedSkuValue, ";"), ";");
     std::vector<std::string> pieces = splitText(text, ";");
     removeRepeatedValues(pieces);
