@@ -1,6 +1,6 @@
 #include "config/ini_file.h"
 
-#include "config/file_replace.h"
+#include "files/file_replace.h"
 #include "text/gbk_codec.h"
 
 #include <unicode/ustring.h>
@@ -236,7 +236,7 @@ bool IniFile::write(const std::vector<IniEntry>& entries) const {
     for (const IniEntry& entry : entries)
         if (!document.set(entry.section, entry.key, entry.value))
             return false;
-    return replaceFileContent(path_, encode(document.text(), file.form), mode_);
+    return static_cast<bool>(replaceFileContent(path_, encode(document.text(), file.form), mode_));
 }
 
 } // namespace caskwell

@@ -1,7 +1,7 @@
 #include "config/options_file.h"
 
-#include "config/file_replace.h"
 #include "config/ini_file.h"
+#include "files/file_replace.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
 
@@ -101,7 +101,7 @@ bool ensureOptionsFile(const AppHome& home) {
     if (std::filesystem::exists(home.optionsFile(), error))
         return true;
     std::filesystem::create_directories(home.optionsFolder(), error);
-    return replaceFileContent(home.optionsFile(), toGbk(defaultOptionsText()));
+    return static_cast<bool>(replaceFileContent(home.optionsFile(), toGbk(defaultOptionsText())));
 }
 
 void loadOptions(const AppHome& home, SettingsModel& model) {

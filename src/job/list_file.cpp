@@ -1,5 +1,6 @@
 #include "job/list_file.h"
 
+#include "files/file_read.h"
 #include "text/gbk_codec.h"
 #include "text/text_split.h"
 
@@ -32,13 +33,10 @@ std::string listFileBytes(const std::vector<ItemEntry>& entries) {
 }
 
 std::optional<std::vector<ItemEntry>> importListFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes)
         return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return parseListFile(bytes);
+    return parseListFile(*bytes);
 }
 
 bool exportListFile(const std::string& path, const std::vector<ItemEntry>& entries) {

@@ -2,12 +2,10 @@
 
 #include "web/url.h"
 
+#include "files/file_read.h"
+#include "files/file_replace.h"
+
 #include <charconv>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace caskwell {
 
@@ -56,16 +54,6 @@ std::optional<Cookie> parseLine(std::string_view line) {
     return cookie;
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 std::string formatCookieFile(const std::vector<Cookie>& cookies) {
@@ -106,27 +94,14 @@ std::optional<std::vector<Cookie>> loadCookieFile(const std::filesystem::path& p
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return error ? std::nullopt : std::optional(std::vector<Cookie>());
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> content = readFileBytes(path);
+    if (!content)
         return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return parseCookieFile(content.str());
+    return parseCookieFile(*content);
 }
 
 bool saveCookieFile(const std::filesystem::path& path, const std::vector<Cookie>& cookies) {
-    std::string temporary = path.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data()); // created with mode 0600
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, formatCookieFile(cookies)) && ::fchmod(fd, 0600) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
+    return static_cast<bool>(replaceFileContent(path, formatCookieFile(cookies), 0600));
 }
 
 } // namespace caskwell

@@ -1,8 +1,8 @@
 #include "engine/catalog/catalog_store.h"
 
-#include "config/file_replace.h"
+#include "files/file_replace.h"
 #include "engine/catalog/catalogue_key.h"
-#include "engine/catalog/file_bytes.h"
+#include "files/file_read.h"
 #include "engine/catalog/zip_member.h"
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"

@@ -1,6 +1,6 @@
 #include "engine/catalog/category_name_table.h"
 
-#include "engine/catalog/file_bytes.h"
+#include "files/file_read.h"
 #include "text/gbk_codec.h"
 #include "text/text_split.h"
 

@@ -1,4 +1,4 @@
-#include "config/file_replace.h"
+#include "files/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,11 +14,12 @@ namespace {
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = EIO;
+        if (written <= 0)
             return false;
-        }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -35,22 +36,25 @@ mode_t targetMode(const std::filesystem::path& path, std::optional<mode_t> mode)
 
 } // namespace
 
-bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
-                        std::optional<mode_t> mode) {
+FileWriteResult replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+                                   std::optional<mode_t> mode) {
     const mode_t finalMode = targetMode(path, mode);
     std::string temporary = path.string() + ".XXXXXX";
     // mkstemp creates the file readable by the owner only, so a secret never shows
     // through a wider mode while it is being written.
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, bytes) && ::fchmod(fd, finalMode) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
+        return {std::error_code(errno, std::generic_category())};
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fchmod(fd, finalMode) != 0 || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0)
         ::unlink(temporary.c_str());
-    return ok;
+    return {std::error_code(error, std::generic_category())};
 }
 
 } // namespace caskwell

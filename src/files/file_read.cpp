@@ -1,4 +1,4 @@
-#include "engine/catalog/file_bytes.h"
+#include "files/file_read.h"
 
 #include <fstream>
 #include <iterator>
