@@ -1,13 +1,10 @@
 #include "config/ini_file.h"
 
+#include "files/file_read.h"
 #include "files/file_replace.h"
 #include "text/gbk_codec.h"
 
-#include <unicode/ustring.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace caskwell {
@@ -84,13 +81,6 @@ bool hasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-bool isUtf8(std::string_view bytes) {
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, bytes.data(), static_cast<int32_t>(bytes.size()), &status);
-    return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_ARGUMENT_ERROR;
-}
-
 enum class ByteForm { Gbk, Utf8, Utf8WithMark };
 
 struct FileText {
@@ -102,7 +92,7 @@ FileText decode(std::string_view bytes, IniEncoding encoding) {
     if (encoding == IniEncoding::GbkOrUtf8) {
         if (bytes.starts_with(utf8Mark))
             return {std::string(bytes.substr(utf8Mark.size())), ByteForm::Utf8WithMark};
-        if (isUtf8(bytes))
+        if (isValidUtf8(bytes))
             return {std::string(bytes), ByteForm::Utf8};
     }
     return {fromGbk(bytes), ByteForm::Gbk};
@@ -125,13 +115,7 @@ std::optional<std::string> readBytes(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return error ? std::nullopt : std::optional<std::string>(std::string());
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    return readFileBytes(path);
 }
 
 } // namespace

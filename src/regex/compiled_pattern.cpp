@@ -1,6 +1,6 @@
 #include "regex/compiled_pattern.h"
 
-#include <unicode/utf8.h>
+#include "text/gbk_codec.h"
 
 #include <cstdint>
 #include <string>
@@ -8,21 +8,6 @@
 namespace caskwell {
 
 namespace {
-
-// The engine's UTF-8 iterators throw on ill-formed input and do not check every byte before
-// reading past it, so texts are checked as a whole first.
-bool isValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const std::int64_t length = static_cast<std::int64_t>(text.size());
-    std::int64_t i = 0;
-    while (i < length) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0)
-            return false;
-    }
-    return true;
-}
 
 RegexMatchRecord recordOf(const boost::match_results<const char*>& match, const char* begin) {
     RegexMatchRecord record;
@@ -42,6 +27,8 @@ RegexMatchRecord recordOf(const boost::match_results<const char*>& match, const 
 
 std::optional<boost::u32regex> compilePattern(std::string_view pattern, PatternFlags flags) {
     namespace rc = boost::regex_constants;
+    // The engine's UTF-8 iterators throw on ill-formed input and do not check every byte
+    // before reading past it, so texts are checked as a whole first.
     if (!isValidUtf8(pattern))
         return std::nullopt;
     rc::syntax_option_type options = rc::perl;

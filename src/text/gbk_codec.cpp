@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <memory>
 
@@ -151,6 +152,19 @@ std::string utf8ToGbk(std::string_view bytes) {
     }
     // A round trip through code page 936 turns every other character it cannot hold into "?".
     return toUtf8(decodeWith(windows936(), encodeWith(windows936(), u)));
+}
+
+bool isValidUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::int64_t i = 0;
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return false;
+    }
+    return true;
 }
 
 std::string toUtf16Le(std::string_view text) {

@@ -28,6 +28,9 @@ std::string gbkToUtf8(std::string_view text);
 // characters that GBK (code page 936) cannot represent, a byte-order mark among them, become "?".
 std::string utf8ToGbk(std::string_view bytes);
 
+// Whether the bytes are well-formed UTF-8.
+bool isValidUtf8(std::string_view bytes);
+
 // UTF-8 text to UTF-16 little-endian bytes, without a byte-order mark.
 std::string toUtf16Le(std::string_view text);
 

@@ -4,8 +4,6 @@
 #include "text/gbk_codec.h"
 #include "text/text_split.h"
 
-#include <unicode/ustring.h>
-
 #include <cstdlib>
 
 namespace caskwell {
@@ -14,13 +12,6 @@ namespace {
 
 constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view tableFileName = "category_names.txt";
-
-bool isUtf8(std::string_view bytes) {
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, bytes.data(), static_cast<int32_t>(bytes.size()), &status);
-    return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_ARGUMENT_ERROR;
-}
 
 } // namespace
 
@@ -42,7 +33,7 @@ std::string CategoryNameTable::nameOf(std::string_view categoryId) const {
 CategoryNameTable readCategoryNameTable(std::string_view bytes) {
     if (bytes.starts_with(utf8Mark))
         bytes.remove_prefix(utf8Mark.size());
-    if (isUtf8(bytes))
+    if (isValidUtf8(bytes))
         return CategoryNameTable(bytes);
     return CategoryNameTable(fromGbk(bytes));
 }
