@@ -20,17 +20,15 @@ TEST(ImageNameTest, DigestOfTheGbkBytesOfStampTitleAndOfferId) {
 
 TEST(ImageNameTest, StampCountsMillisecondsFromTheYear3000) {
     const std::time_t before = std::time(nullptr);
-    const long long stamp = imageStamp();
+    const long long stamp = clockStamp();
     const std::time_t after = std::time(nullptr);
     std::tm first{};
     std::tm last{};
     localtime_r(&before, &first);
     localtime_r(&after, &last);
-    // The stamp adds the milliseconds to the (negative) seconds. Names made in a burst by the
-    // other tests of this program may have moved it ahead of the clock by a little.
-    const long long slack = 5000;
+    // The milliseconds are added to the (negative) seconds.
     EXPECT_GE(stamp, std::stoll(timeStampText(first)) * 1000);
-    EXPECT_LE(stamp, std::stoll(timeStampText(last)) * 1000 + 999 + slack);
+    EXPECT_LE(stamp, std::stoll(timeStampText(last)) * 1000 + 999);
 }
 
 TEST(ImageNameTest, NamesMadeInARowDiffer) {

@@ -15,7 +15,9 @@ namespace {
 
 std::atomic<long long> lastStamp{std::numeric_limits<long long>::min()};
 
-long long stampOfNow() {
+} // namespace
+
+long long clockStamp() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const long long milliseconds =
@@ -26,10 +28,8 @@ long long stampOfNow() {
     return std::stoll(timeStampText(local)) * 1000 + milliseconds % 1000;
 }
 
-} // namespace
-
 long long imageStamp() {
-    const long long now = stampOfNow();
+    const long long now = clockStamp();
     long long previous = lastStamp.load();
     long long stamp = 0;
     do {

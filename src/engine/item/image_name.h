@@ -7,10 +7,13 @@
 
 namespace caskwell {
 
-// Milliseconds from the local time 3000-01-01 08:00:00 to now (a negative number). Every call
-// in the process returns a larger stamp than the one before: a call within the same
-// millisecond as the previous one takes the previous stamp plus one, so two images of one item
-// never share a name however fast they follow each other.
+// Milliseconds from the local time 3000-01-01 08:00:00 to now (a negative number): the whole
+// seconds times 1000 plus the millisecond part of the current time.
+long long clockStamp();
+
+// The clock stamp, made larger than every stamp given before in this process: a call within the
+// same millisecond as the previous one takes the previous stamp plus one, so two images of one
+// item never share a name however fast they follow each other.
 long long imageStamp();
 
 // 32 lower-case hex digits: the MD5 of the GBK bytes of stamp + title + offerId.
