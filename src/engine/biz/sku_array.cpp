@@ -1,0 +1,91 @@
+#include "engine/biz/sku_array.h"
+
+#include "engine/catalog/catalogue_patterns.h"
+#include "regex/regex_matcher.h"
+#include "text/text_search.h"
+#include "text/text_split.h"
+
+#include <vector>
+
+namespace caskwell {
+
+namespace {
+
+constexpr std::string_view levelSeparator = "&gt;";
+
+// The SKU map's body turned into an array of objects that begin with their key:
+// {"specAttributes":{"<key>"},"amountOnSale":...}.
+std::string skuObjects(std::string mapBody) {
+    std::string s = "}," + replaceAll(mapBody + "}", "canBookCount", "amountOnSale");
+    s = replaceAll(s, "},\"", "#1#");
+    s = replaceAll(s, "\":{\"", "#2#");
+    s = replaceAll(s, "#1#", "},{\"specAttributes\":{\"");
+    s = replaceAll(s, "#2#", "\"},\"");
+    s.replace(s.find("},"), 2, "[");
+    return s + "]";
+}
+
+// The matches of the attribute in the attribute object whose value holds `saleValue`.
+int findAttribute(RegexMatcher& matcher, std::string_view featureList, std::string_view saleValue) {
+    matcher.compile("\"\"(\\d*?)\"\":\"\"(|.[^,]*?)" + escapeForPattern(saleValue) + ".*?\"\"");
+    return matcher.execute(featureList);
+}
+
+} // namespace
+
+std::string skuArray(std::string_view pageText, std::string_view productFeatureList) {
+    const std::string mapBody = textBetween(pageText, "skuMap#引号:{", "}}");
+    if (mapBody.empty())
+        return {};
+    std::string s = skuObjects(mapBody);
+
+    // The keys are listed before any is replaced: a key whose first value went with an earlier
+    // key still has its second value to replace.
+    RegexMatcher keyList;
+    keyList.compile(R"re(butes":{"(.*?)"})re");
+    const int keyCount = keyList.execute(s);
+    RegexMatcher attribute;
+    for (int k = 1; k <= keyCount; ++k) {
+        const std::string key = keyList.submatch(k, 1);
+        if (!contains(key, levelSeparator)) {
+            findAttribute(attribute, productFeatureList, key);
+            s = replaceAll(s, "\"" + key + "\"",
+                           "\"" + attribute.submatch(1, 1) + "\":\"" + key + "\"");
+            continue;
+        }
+        const std::vector<std::string> values = splitText(key, levelSeparator);
+        const std::string first = values.empty() ? std::string() : values[0];
+        const std::string second = values.size() > 1 ? values[1] : std::string();
+        findAttribute(attribute, productFeatureList, first);
+        s = replaceAll(s, "\"" + first + "&gt",
+                       "\"" + attribute.submatch(1, 1) + "\":\"" + first + "\",");
+        // A second value such as "M" may also occur in an earlier attribute's value (a brand
+        // "M&M"); when it matches twice, the second match is taken as the sale attribute's.
+        const int matches = findAttribute(attribute, productFeatureList, second);
+        const std::string secondId = attribute.submatch(matches >= 2 ? 2 : 1, 1);
+        s = replaceAll(s, ";" + second + "\"", "\"" + secondId + "\":\"" + second + "\"");
+    }
+    return replaceAll(s, "\"", "\"\"");
+}
+
+std::string skuPictures(std::string_view pageText, std::string_view spuText) {
+    RegexMatcher picture;
+    picture.compile(R"re((img.*?)","name":"(.*?)"})re");
+    const int count = picture.execute(pageText);
+    if (count == 0)
+        return {};
+    std::string list;
+    for (int i = 1; i <= count; ++i)
+        list = "{\"\"" + picture.submatch(i, 2) + "\"\":\"\"" + picture.submatch(i, 1) + "\"\"}," +
+               list;
+
+    RegexMatcher lookup;
+    lookup.compile(R"re(imageUrl.*?prop":"(.*?)")re");
+    lookup.execute(pageText);
+    const std::string saleAttribute = lookup.submatch(1, 1);
+    lookup.compile(R"(fid&quot;:(\d*?),.[^\]]*?)" + saleAttribute);
+    lookup.execute(spuText);
+    return "{\"\"" + lookup.submatch(1, 1) + "\"\":[" + list + "]}";
+}
+
+} // namespace caskwell

@@ -1,0 +1,73 @@
+#include "engine/biz/sku_array.h"
+
+#include <gtest/gtest.h>
+
+namespace caskwell {
+namespace {
+
+const std::string features = "{\"\"2176\"\":\"\"M&M\"\",\"\"3216\"\":\"\"红|蓝\"\","
+                             "\"\"450\"\":\"\"S|M\"\",\"\"4341\"\":\"\"1,,9.5\"\"}";
+
+std::string skuPage(const std::string& members) {
+    return "\"sku\":{\"skuMap\":{" + members + "},\"end\":0}";
+}
+
+TEST(SkuArray, KeysEverySaleValueByItsAttribute) {
+    struct Case {
+        std::string members, array;
+    };
+    const std::vector<Case> cases{
+        {"\"红\":{\"canBookCount\":5,\"skuId\":1},\"蓝\":{\"canBookCount\":3,\"skuId\":2}",
+         "[{\"specAttributes\":{\"3216\":\"红\"},\"amountOnSale\":5,\"skuId\":1},"
+         "{\"specAttributes\":{\"3216\":\"蓝\"},\"amountOnSale\":3,\"skuId\":2}]"},
+        // The first value of the second key went with the first key; its second value is still
+        // replaced. "M" also occurs in the brand, so its second match is the size's.
+        {"\"红&gt;S\":{\"canBookCount\":5,\"price\":\"10\"},"
+         "\"红&gt;M\":{\"canBookCount\":3,\"price\":\"11\"}",
+         "[{\"specAttributes\":{\"3216\":\"红\",\"450\":\"S\"},\"amountOnSale\":5,\"price\":"
+         "\"10\"},{\"specAttributes\":{\"3216\":\"红\",\"450\":\"M\"},\"amountOnSale\":3,"
+         "\"price\":\"11\"}]"},
+        // A value no attribute holds keeps an empty id.
+        {"\"金\":{\"canBookCount\":1}", "[{\"specAttributes\":{\"\":\"金\"},\"amountOnSale\":1}]"},
+    };
+    for (const Case& c : cases) {
+        std::string doubled;
+        for (const char ch : c.array)
+            doubled += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        EXPECT_EQ(skuArray(skuPage(c.members), features), doubled) << c.members;
+    }
+}
+
+TEST(SkuArray, PageWithoutASkuMapHasNone) {
+    EXPECT_EQ(skuArray("<html></html>", features), "");
+    EXPECT_EQ(skuArray(skuPage(""), features), "");
+}
+
+const std::string spuText =
+    "{&quot;childrenFids&quot;:[],&quot;fid&quot;:2176,&quot;name&quot;:&quot;品牌&quot;,"
+    "&quot;values&quot;:[]},\n{&quot;childrenFids&quot;:[],&quot;fid&quot;:3216,&quot;name&quot;:"
+    "&quot;颜色&quot;,&quot;values&quot;:[]}\n";
+
+TEST(SkuPictures, ListsThePicturesInReversePageOrderUnderTheAttributeId) {
+    const std::string page =
+        "\"skuProps\":[{\"value\":[{\"imageUrl\":\"https://h/img/a/red.jpg\",\"name\":\"红\"},"
+        "{\"imageUrl\":\"https://h/img/a/blue.jpg\",\"name\":\"蓝\"},"
+        "{\"imageUrl\":\"https://h/img/a/green.jpg\",\"name\":\"绿\"}],\"prop\":\"颜色\"}],\n";
+    EXPECT_EQ(
+        skuPictures(page, spuText),
+        "{\"\"3216\"\":[{\"\"绿\"\":\"\"img/a/green.jpg\"\"},{\"\"蓝\"\":\"\"img/a/blue.jpg\"\"},"
+        "{\"\"红\"\":\"\"img/a/red.jpg\"\"},]}");
+    // Without definitions the id is empty, the list stays.
+    EXPECT_EQ(skuPictures(page, ""),
+              "{\"\"\"\":[{\"\"绿\"\":\"\"img/a/green.jpg\"\"},{\"\"蓝\"\":\"\"img/a/blue.jpg\"\"},"
+              "{\"\"红\"\":\"\"img/a/red.jpg\"\"},]}");
+}
+
+TEST(SkuPictures, PageWithoutPicturesHasNone) {
+    EXPECT_EQ(
+        skuPictures("\"skuProps\":[{\"value\":[{\"name\":\"S\"}],\"prop\":\"尺码\"}]", spuText),
+        "");
+}
+
+} // namespace
+} // namespace caskwell
