@@ -1,0 +1,160 @@
+// caskwell-cli collect: "添加到列表" in the given mode, with the rows it adds appended to a list
+// file. --pages answers the page-range window of a list of more than 35 pages.
+#include "cli/cli_host.h"
+#include "cli/commands.h"
+#include "collect/collect_texts.h"
+#include "collect/listing_collector.h"
+#include "files/file_read.h"
+#include "files/file_replace.h"
+#include "job/list_file.h"
+#include "session/program_session.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace caskwell {
+
+namespace {
+
+struct CollectArguments {
+    std::string mode;
+    std::string pages;
+    std::string list;
+    std::vector<std::string> addresses;
+};
+
+// "FIRST-LAST" as the two boxes of the page-range window; nullopt without a "-".
+std::optional<PageRange> pagesFromFlag(const std::string& pages) {
+    const std::size_t dash = pages.find('-');
+    if (dash == std::string::npos)
+        return std::nullopt;
+    return PageRange{readPageNumber(std::string_view(pages).substr(0, dash)),
+                     readPageNumber(std::string_view(pages).substr(dash + 1))};
+}
+
+// Why a list of `pageCount` pages is not read without --pages.
+std::string rangeRule(int pageCount) {
+    return std::string(collecttext::rangeTitle) + "共 " + std::to_string(pageCount) + " 页。" +
+           std::string(collecttext::rangeExplanation) +
+           "\n请用 --pages 起始页-结束页 选择：起始页从 1 到 " + std::to_string(pageCount - 1) +
+           "，结束页不小于起始页、不大于 " + std::to_string(pageCount) + "，两者相差不超过 " +
+           std::to_string(maxPagesWithoutRange) + " 页。";
+}
+
+// The terminal as the collector's host: the log on standard output, the page-range window
+// answered by --pages.
+class TerminalCollectHost : public CollectHost {
+public:
+    explicit TerminalCollectHost(std::optional<PageRange> pages) : pages_(pages) {}
+
+    void appendLog(const std::string& text) override {
+        std::cout << terminalLines(text) << std::flush;
+    }
+    void setItemCount(std::size_t) override {}
+    std::optional<PageRange> askPageRange(int pageCount) override {
+        if (!pages_) {
+            refusal_ = rangeRule(pageCount);
+            return std::nullopt;
+        }
+        if (const std::string_view error = pageRangeError(pageCount, *pages_); !error.empty()) {
+            refusal_ = error;
+            return std::nullopt;
+        }
+        return pages_;
+    }
+
+    // What the range question was refused with; empty while nothing was refused.
+    const std::string& refusal() const { return refusal_; }
+
+private:
+    std::optional<PageRange> pages_;
+    std::string refusal_;
+};
+
+// The list file with `rows` after its earlier content, which stays as it was.
+bool appendRows(const std::filesystem::path& path, const std::string& earlier,
+                const std::vector<ItemEntry>& rows) {
+    std::string bytes = earlier;
+    if (!bytes.empty() && !rows.empty() && !bytes.ends_with('\n'))
+        bytes += "\r\n";
+    bytes += listFileBytes(rows);
+    return static_cast<bool>(replaceFileContent(path, bytes));
+}
+
+int runCollect(const std::string& home, const CollectArguments& args) {
+    std::optional<PageRange> pages;
+    if (!args.pages.empty()) {
+        pages = pagesFromFlag(args.pages);
+        if (!pages) {
+            std::cerr << "--pages 应写作 起始页-结束页，例如 1-35" << std::endl;
+            return exitRefused;
+        }
+    }
+    const std::filesystem::path listPath = std::filesystem::absolute(args.list);
+    std::string earlier;
+    if (std::filesystem::exists(listPath)) {
+        const std::optional<std::string> bytes = readFileBytes(listPath);
+        if (!bytes) {
+            std::cerr << "无法读取列表文件：" << args.list << std::endl;
+            return exitRefused;
+        }
+        earlier = *bytes;
+    }
+
+    const auto session = openProgramSession(home);
+    if (!session->warning.empty())
+        std::cerr << session->warning;
+
+    static const std::map<std::string, CollectMode> modes{{"item", CollectMode::SingleItem},
+                                                          {"list", CollectMode::List},
+                                                          {"shop", CollectMode::Shop}};
+    TerminalCollectHost host(pages);
+    ListingCollector collector(session->list, host, session->hosts);
+    collector.setMode(modes.at(args.mode));
+    if (collector.mode() == CollectMode::SingleItem) {
+        std::string pasted;
+        for (const std::string& address : args.addresses)
+            pasted += (pasted.empty() ? "" : "\r\n") + address;
+        collector.addToList(pasted);
+    } else {
+        for (const std::string& address : args.addresses) {
+            collector.addToList(address);
+            if (!host.refusal().empty())
+                break;
+        }
+    }
+
+    const std::vector<ItemEntry> rows = session->list.entries();
+    if ((!rows.empty() || !std::filesystem::exists(listPath)) &&
+        !appendRows(listPath, earlier, rows)) {
+        std::cerr << "无法写入列表文件：" << args.list << std::endl;
+        return exitFailed;
+    }
+    if (!host.refusal().empty()) {
+        std::cerr << host.refusal() << std::endl;
+        return exitRefused;
+    }
+    return exitOk;
+}
+
+} // namespace
+
+void registerCollectCommand(CLI::App& app, const std::string& home, int& exitCode) {
+    auto args = std::make_shared<CollectArguments>();
+    CLI::App* collect = app.add_subcommand(
+        "collect", "collect item, list or shop addresses and append the rows to a list file");
+    collect->add_option("--mode", args->mode, "item, list or shop")
+        ->required()
+        ->check(CLI::IsMember({"item", "list", "shop"}));
+    collect->add_option("--pages", args->pages,
+                        "FIRST-LAST: the pages to read of a list of more than 35 pages");
+    collect->add_option("--list", args->list, "the list file the rows are appended to")->required();
+    collect->add_option("addresses", args->addresses, "the addresses to collect")->required();
+    collect->callback([&home, &exitCode, args] { exitCode = runCollect(home, *args); });
+}
+
+} // namespace caskwell

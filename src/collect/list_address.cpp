@@ -1,0 +1,36 @@
+#include "collect/list_address.h"
+
+#include "text/text_search.h"
+#include "text/text_split.h"
+
+namespace caskwell {
+
+namespace {
+
+// The markers of addresses are matched without regard to letter case.
+std::string between(std::string_view text, std::string_view left, std::string_view right) {
+    return trimText(textBetween(text, left, right, 0, true));
+}
+
+} // namespace
+
+ListAddress recogniseListAddress(std::string_view address) {
+    ListAddress list;
+    if (contains(address, "scid="))
+        list = {ListKind::Scid, between(address, "&scid=", "&")};
+    if (contains(address, "catId="))
+        list = {ListKind::Category, between(address, "&catId=", "&")};
+    if (contains(address, "category-"))
+        list = {ListKind::Category, between(address, "category-", ".")};
+    if (contains(address, "offerlist_") || contains(address, "keywords="))
+        list = {ListKind::OfferList,
+                replaceAll(replaceAll(trimText(address), "#search-bar", ""), "&pageNum=1", "")};
+    return list;
+}
+
+std::string addressHost(std::string_view address) {
+    std::string host = between(address, "http://", "/");
+    return host.empty() ? between(address, "https://", "/") : host;
+}
+
+} // namespace caskwell

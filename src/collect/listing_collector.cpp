@@ -1,0 +1,148 @@
+#include "collect/listing_collector.h"
+
+#include "collect/collect_texts.h"
+#include "collect/first_page.h"
+#include "collect/list_address.h"
+#include "collect/list_page.h"
+#include "collect/pasted_lines.h"
+#include "text/gbk_codec.h"
+#include "text/log_time.h"
+#include "text/text_search.h"
+#include "text/text_split.h"
+#include "web/fetch.h"
+#include "web/other_requests.h"
+
+namespace caskwell {
+
+ListingCollector::ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts)
+    : list_(list), host_(host), hosts_(hosts) {}
+
+void ListingCollector::addToList(std::string_view addressBox) {
+    if (trimText(addressBox).empty())
+        return;
+    state_.listKind = ListKind::None;
+    state_.listKey.clear();
+    switch (mode_) {
+    case CollectMode::SingleItem:
+        collectItems(addressBox);
+        break;
+    case CollectMode::List:
+        collectList(addressBox);
+        break;
+    case CollectMode::Shop:
+        collectShop(addressBox);
+        break;
+    case CollectMode::None:
+        break;
+    }
+}
+
+void ListingCollector::collectItems(std::string_view addressBox) {
+    if (addressBox != collecttext::pastedPlaceholder)
+        pastedLines_ = addressBox;
+    for (const std::string& address : pastedAddresses(pastedLines_)) {
+        std::string body = fetch(address);
+        if (body.empty())
+            body = fallbackFetch(address);
+        const std::string page = pageText(body);
+        std::string offerId = textBetween(page, "offer_id:\"", "\",", 0, true);
+        if (!trimText(offerId).empty()) {
+            std::string title = textBetween(page, "<title>", "</title>", 0, true);
+            if (title.empty())
+                title = textBetween(page, "<title >", "</title>", 0, true);
+            if (!trimText(title).empty()) {
+                list_.append({std::move(title), {}, address, std::move(offerId)});
+                host_.setItemCount(list_.size());
+                continue;
+            }
+        }
+        log(collecttext::itemNotFound);
+    }
+}
+
+void ListingCollector::collectList(std::string_view address) {
+    ListAddress list = recogniseListAddress(address);
+    state_.listKind = list.kind;
+    state_.listKey = std::move(list.key);
+    if (state_.listKey.empty()) {
+        log(collecttext::listAddressWrong);
+        return;
+    }
+    const std::string page = pageText(fetch(address));
+    if (page.empty()) {
+        log(collecttext::listPageEmpty);
+        return;
+    }
+    state_.shopHost = addressHost(address);
+    const FirstPageCounts counts = listFirstPageCounts(page);
+    log("  共搜索到：" + counts.itemCount + " 个商品\r\n");
+    if (counts.empty) {
+        log(collecttext::nothingInCategory);
+        return;
+    }
+    readPages(counts.pageCount);
+}
+
+void ListingCollector::collectShop(std::string_view address) {
+    state_.shopHost = addressHost(address);
+    const std::string& host = state_.shopHost;
+    if (host.empty() || host == hosts_.itemDetailHost || host == hosts_.tmallDetailHost) {
+        log(collecttext::shopAddressWrong);
+        return;
+    }
+    const std::string page = pageText(fetch("http://" + host + "/page/offerlist.htm"));
+    if (page.empty()) {
+        log(collecttext::shopAddressWrong);
+        return;
+    }
+    const FirstPageCounts counts = shopFirstPageCounts(page);
+    log("  共搜索到：" + counts.itemCount + " 个商品\r\n");
+    if (counts.empty) {
+        log(collecttext::nothingInCategory);
+        return;
+    }
+    readPages(counts.pageCount);
+}
+
+void ListingCollector::readPages(const std::string& pageCount) {
+    log("  宝贝页码从第 1 页到第  " + pageCount + "  页下载，总页码数是 " + pageCount +
+        " 页！\r\n");
+    state_.lastPage = readPageNumber(pageCount);
+    state_.pagesDone = 0;
+    if (needsPageRange(state_.lastPage)) {
+        const std::optional<PageRange> range = host_.askPageRange(state_.lastPage);
+        if (!range || !pageRangeError(state_.lastPage, *range).empty())
+            return;
+        state_.lastPage = range->last;
+        state_.pagesDone = range->first - 1;
+    }
+    crawlPages(1);
+}
+
+void ListingCollector::crawlPages(int workerNumber) {
+    const ListPageReader reader;
+    const std::string worker = "  线程：" + std::to_string(workerNumber);
+    while (state_.pagesDone < state_.lastPage) {
+        const int pageNumber = ++state_.pagesDone;
+        const std::string page = pageText(fetch(listPageAddress(mode_, state_, pageNumber)));
+        host_.processEvents();
+        log(worker + "  正在读取宝贝列表 第：  " + std::to_string(pageNumber) + " /" +
+            std::to_string(state_.lastPage) + " 页\r\n");
+        for (ItemEntry& entry : reader.read(page)) {
+            list_.append(std::move(entry));
+            host_.processEvents();
+        }
+        const std::size_t rows = list_.size();
+        log(worker + "  读取成功，成功提取了：  " + std::to_string(rows) + "  个宝贝\r\n");
+        host_.setItemCount(rows);
+        if (state_.pagesDone == state_.lastPage)
+            log("  宝贝下载完成 【共提取了：  " + std::to_string(rows) + "  个宝贝】\r\n");
+        host_.processEvents();
+    }
+}
+
+void ListingCollector::log(std::string_view text) {
+    host_.appendLog(logTime() + std::string(text));
+}
+
+} // namespace caskwell

@@ -1,0 +1,53 @@
+#pragma once
+// "添加到列表": turns what the user put into the address box into rows of the work list, by the
+// collect mode: single item pages, a category or search list of a shop, or a whole shop.
+
+#include "collect/collect_host.h"
+#include "collect/collect_state.h"
+#include "config/service_hosts.h"
+#include "job/item_list.h"
+
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+class ListingCollector {
+public:
+    // `list`, `host` and `hosts` must outlive the collector.
+    ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts);
+
+    CollectMode mode() const { return mode_; }
+    void setMode(CollectMode mode) { mode_ = mode; }
+
+    // The addresses of the multi-address window, one a line, kept between commands.
+    const std::string& pastedLines() const { return pastedLines_; }
+    void setPastedLines(std::string lines) { pastedLines_ = std::move(lines); }
+
+    const CrawlState& crawlState() const { return state_; }
+
+    // Collects what `addressBox` names in the current mode, appending rows at the end of the
+    // list without testing for duplicates; every outcome is logged. In single-item mode the box
+    // text "已粘贴多行地址" stands for the pasted lines.
+    void addToList(std::string_view addressBox);
+
+    // Reads the list pages after crawlState().pagesDone up to its lastPage, logging with
+    // `workerNumber`.
+    void crawlPages(int workerNumber);
+
+private:
+    void collectItems(std::string_view addressBox);
+    void collectList(std::string_view address);
+    void collectShop(std::string_view address);
+    void readPages(const std::string& pageCount);
+    void log(std::string_view text);
+
+    ItemList& list_;
+    CollectHost& host_;
+    const ServiceHosts& hosts_;
+    CollectMode mode_ = CollectMode::None;
+    std::string pastedLines_;
+    CrawlState state_;
+};
+
+} // namespace caskwell

@@ -1,0 +1,135 @@
+#include "collect_fixture.h"
+
+#include "collect/collect_texts.h"
+#include "market/shop_catalog.h"
+
+#include <set>
+
+namespace caskwell::testing {
+namespace {
+
+TEST_F(CollectorTest, ShopOfThreePagesGivesEveryItemOnceInPageOrderWithPrices) {
+    const ItemEntry earlier{"已有的宝贝", "", "http://e/offer/1.html", "1"};
+    list.append(earlier);
+    collector.setMode(CollectMode::Shop);
+    collector.addToList(shop("shop3"));
+
+    std::vector<ItemEntry> expected{earlier};
+    std::set<std::string> offerIds;
+    for (int p = 1; p <= 3; ++p)
+        for (int i = 1; i <= 5; ++i) {
+            const std::string offerId = market::sampleOfferId((p - 1) * 5 + i - 1);
+            offerIds.insert(offerId);
+            expected.push_back(
+                {"shop3 全部宝贝 第" + std::to_string(p) + "页第" + std::to_string(i) + "件",
+                 std::to_string(p * 100 + i) + ".00", itemAddress(offerId), offerId});
+        }
+    EXPECT_EQ(list.entries(), expected);
+    EXPECT_EQ(offerIds.size(), 15u);
+    // The counts are of the whole work list, the earlier row included.
+    EXPECT_EQ(host.logTexts(), (std::vector<std::string>{
+                                   "  共搜索到：15 个商品\r\n",
+                                   "  宝贝页码从第 1 页到第  3  页下载，总页码数是 3 页！\r\n",
+                                   "  线程：1  正在读取宝贝列表 第：  1 /3 页\r\n",
+                                   "  线程：1  读取成功，成功提取了：  6  个宝贝\r\n",
+                                   "  线程：1  正在读取宝贝列表 第：  2 /3 页\r\n",
+                                   "  线程：1  读取成功，成功提取了：  11  个宝贝\r\n",
+                                   "  线程：1  正在读取宝贝列表 第：  3 /3 页\r\n",
+                                   "  线程：1  读取成功，成功提取了：  16  个宝贝\r\n",
+                                   "  宝贝下载完成 【共提取了：  16  个宝贝】\r\n",
+                               }));
+    EXPECT_EQ(host.itemCount, 16u);
+    EXPECT_TRUE(host.askedPageCounts.empty());
+    const CrawlState& state = collector.crawlState();
+    EXPECT_EQ(state.shopHost, shopHost("shop3"));
+    EXPECT_EQ(state.pagesDone, 3);
+    EXPECT_EQ(state.lastPage, 3);
+}
+
+TEST_F(CollectorTest, ShopsReadInEveryLayoutAndCountForm) {
+    struct Case {
+        std::string address;
+        std::vector<std::string> log;
+        std::size_t rows;
+    };
+    const std::string wrong(collecttext::shopAddressWrong);
+    const std::vector<Case> cases{
+        {shop("shop1"),
+         {foundLine("4"), pagesLine("1"), readingLine(1, 1), readLine(4), doneLine(4)},
+         4},
+        // The host of an https address is read over http all the same.
+        {"https://" + shopHost("shop1") + "/page/index.htm",
+         {foundLine("4"), pagesLine("1"), readingLine(1, 1), readLine(4), doneLine(4)},
+         4},
+        // No page count: one page.
+        {shop("tmall"),
+         {foundLine("20"), pagesLine("1"), readingLine(1, 1), readLine(20), doneLine(20)},
+         20},
+        // No page count and no items: nothing is read.
+        {shop("empty"), {foundLine("0"), std::string(collecttext::nothingInCategory)}, 0},
+        {shop("nooffer"),
+         {foundLine("3"), pagesLine("1"), readingLine(1, 1), readLine(0), doneLine(0)},
+         0},
+        // Items after the pager are not taken.
+        {shop("pager"),
+         {foundLine("3"), pagesLine("1"), readingLine(1, 1), readLine(3), doneLine(3)},
+         3},
+        {shop("nosuch"), {wrong}, 0},
+        {"http://" + shopHost("shop3"), {wrong}, 0},
+        {"http://" + hosts.itemDetailHost + "/page/offerlist.htm", {wrong}, 0},
+        {"http://" + hosts.tmallDetailHost + "/item.htm", {wrong}, 0},
+        {"shop3.localhost/", {wrong}, 0},
+    };
+    for (const Case& c : cases) {
+        ItemList rows;
+        RecordingCollectHost recorder;
+        ListingCollector shopCollector(rows, recorder, hosts);
+        shopCollector.setMode(CollectMode::Shop);
+        shopCollector.addToList(c.address);
+        EXPECT_EQ(recorder.logTexts(), c.log) << c.address;
+        EXPECT_EQ(rows.size(), c.rows) << c.address;
+    }
+}
+
+TEST_F(CollectorTest, PricesPairWithItemsByPosition) {
+    collector.setMode(CollectMode::Shop);
+    collector.addToList(shop("shop1"));
+    EXPECT_EQ(list.at(3),
+              (ItemEntry{"shop1 全部宝贝 第1页第4件", "104.00",
+                         itemAddress(market::sampleOfferId(3)), market::sampleOfferId(3)}));
+    list.clear();
+    collector.addToList(shop("tmall"));
+    const std::vector<ItemEntry> entries = list.entries();
+    ASSERT_EQ(entries.size(), 20u);
+    EXPECT_EQ(entries[0],
+              (ItemEntry{"tmall 全部宝贝 第1页第1件", "101.00",
+                         itemAddress(market::sampleOfferId(0)), market::sampleOfferId(0)}));
+    EXPECT_EQ(entries[18].price, "119.00");
+    EXPECT_EQ(entries[19].price, "");
+    EXPECT_EQ(entries[19].offerId, market::sampleOfferId(19));
+}
+
+TEST_F(CollectorTest, ShopOfFiftyPagesIsReadInTheChosenRange) {
+    host.rangeAnswer = PageRange{49, 50};
+    collector.setMode(CollectMode::Shop);
+    collector.addToList(shop("shop50"));
+    EXPECT_EQ(host.askedPageCounts, std::vector<int>{50});
+    EXPECT_EQ(titles(), listTitles("shop50", "全部宝贝", 49, 50, 2));
+    EXPECT_EQ(list.at(3),
+              (ItemEntry{"shop50 全部宝贝 第50页第2件", "5002.00",
+                         itemAddress(market::sampleOfferId(99)), market::sampleOfferId(99)}));
+    EXPECT_EQ(host.logTexts(), (std::vector<std::string>{
+                                   foundLine("100"), pagesLine("50"), readingLine(49, 50),
+                                   readLine(2), readingLine(50, 50), readLine(4), doneLine(4)}));
+}
+
+TEST_F(CollectorTest, NothingHappensWithoutModeOrAddress) {
+    collector.addToList(shop("shop1"));
+    collector.setMode(CollectMode::Shop);
+    collector.addToList("  \u3000 ");
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(list.size(), 0u);
+}
+
+} // namespace
+} // namespace caskwell::testing
