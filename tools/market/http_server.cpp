@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <string>
@@ -133,8 +134,9 @@ bool wantsClose(const Request& request) {
 
 } // namespace
 
-HttpServer::HttpServer(const Router& router, SSL_CTX* tls, int httpPort, int httpsPort)
-    : router_(router), tls_(tls) {
+HttpServer::HttpServer(const Router& router, SSL_CTX* tls, int httpPort, int httpsPort,
+                       ServerBehaviour behaviour)
+    : router_(router), tls_(tls), behaviour_(std::move(behaviour)) {
     httpListener_ = listenOn(httpPort, httpPort_);
     try {
         if (tls_)
@@ -221,7 +223,38 @@ void HttpServer::acceptLoop() {
     }
 }
 
-void HttpServer::answer(const Request& request, Response& response) const {
+std::uint64_t HttpServer::requestCount(std::string_view prefix) const {
+    std::lock_guard lock(countMutex_);
+    std::uint64_t count = 0;
+    for (auto entry = targetCounts_.lower_bound(prefix);
+         entry != targetCounts_.end() && entry->first.starts_with(prefix); ++entry)
+        count += entry->second;
+    return count;
+}
+
+bool HttpServer::failsOnPurpose(const Request& request, std::uint64_t number) const {
+    if (behaviour_.failEvery != 0 && number % behaviour_.failEvery == 0)
+        return true;
+    return std::ranges::any_of(behaviour_.failingPaths, [&](const std::string& prefix) {
+        return request.path.starts_with(prefix);
+    });
+}
+
+void HttpServer::answer(const Request& request, Response& response) {
+    const std::uint64_t number = ++requestCount_;
+    {
+        std::lock_guard lock(countMutex_);
+        ++targetCounts_[request.target];
+    }
+    // Waited in slices, so that stopping the server is not held up by a long latency.
+    const auto answerAt = std::chrono::steady_clock::now() + behaviour_.latency;
+    while (!stopping_.load() && std::chrono::steady_clock::now() < answerAt)
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            answerAt - std::chrono::steady_clock::now(), std::chrono::milliseconds(pollSliceMs)));
+    if (failsOnPurpose(request, number)) {
+        response.fault = Fault::Close;
+        return;
+    }
     router_.dispatch(request, response);
 }
 
@@ -283,7 +316,6 @@ void HttpServer::serve(Connection& connection) {
         request->secure = ssl != nullptr;
         request->httpBase = httpBase;
         request->httpsBase = httpsBase;
-        ++requestCount_;
 
         answer(*request, response);
         const bool closing = wantsClose(*request);

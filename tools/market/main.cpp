@@ -1,11 +1,20 @@
 // caskwell-market: the sample marketplace as a program.
-//   caskwell-market [--http-port N] [--https-port N] [--dir DIR]
+//   caskwell-market [--http-port N] [--https-port N] [--dir DIR] [--latency MS]
+//                   [--fail-path PREFIX]... [--fail-every N] [--security-checks N]
+//                   [--security-host NAME]
+// --latency delays every answer; --fail-path closes the connection of every request whose path
+// starts with PREFIX, --fail-every that of every N-th request; the first --security-checks
+// requests of the security-check item get the check page naming --security-host.
 // Prints "http=PORT https=PORT ca=FILE" once it serves, then serves until SIGINT or SIGTERM.
 #include "market/market.h"
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,16 +22,20 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: caskwell-market [--http-port N] [--https-port N] [--dir DIR]\n";
+    std::cerr << "usage: caskwell-market [--http-port N] [--https-port N] [--dir DIR] "
+                 "[--latency MS] [--fail-path PREFIX]... [--fail-every N] "
+                 "[--security-checks N] [--security-host NAME]\n";
     return 2;
 }
 
-bool readPort(const char* text, int& port) {
+// A whole number from 0 to `largest`.
+bool readCount(const char* text, long long largest, long long& count) {
     char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 65535)
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > largest || errno == ERANGE)
         return false;
-    port = static_cast<int>(value);
+    count = value;
     return true;
 }
 
@@ -35,14 +48,30 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc)
             return usage();
         const char* value = argv[++i];
-        if (flag == "--http-port") {
-            if (!readPort(value, options.httpPort))
+        long long count = 0;
+        if (flag == "--http-port" || flag == "--https-port") {
+            if (!readCount(value, 65535, count))
                 return usage();
-        } else if (flag == "--https-port") {
-            if (!readPort(value, options.httpsPort))
-                return usage();
+            (flag == "--http-port" ? options.httpPort : options.httpsPort) =
+                static_cast<int>(count);
         } else if (flag == "--dir") {
             options.dir = value;
+        } else if (flag == "--latency") {
+            if (!readCount(value, std::numeric_limits<int>::max(), count))
+                return usage();
+            options.behaviour.latency = std::chrono::milliseconds(count);
+        } else if (flag == "--fail-path") {
+            options.behaviour.failingPaths.emplace_back(value);
+        } else if (flag == "--fail-every") {
+            if (!readCount(value, std::numeric_limits<long long>::max(), count))
+                return usage();
+            options.behaviour.failEvery = static_cast<std::uint64_t>(count);
+        } else if (flag == "--security-checks") {
+            if (!readCount(value, std::numeric_limits<int>::max(), count))
+                return usage();
+            options.securityChecks = static_cast<int>(count);
+        } else if (flag == "--security-host") {
+            options.securityCheckHost = value;
         } else {
             return usage();
         }

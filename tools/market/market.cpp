@@ -20,7 +20,8 @@ std::filesystem::path makeTemporaryDir() {
 } // namespace
 
 Market::Market(const MarketOptions& options)
-    : identity_(createTlsIdentity()), tls_(serverContext(identity_)) {
+    : identity_(createTlsIdentity()), tls_(serverContext(identity_)),
+      securityCheck_(options.securityCheckHost, options.securityChecks) {
     std::filesystem::path dir = options.dir;
     if (dir.empty()) {
         ownDir_ = makeTemporaryDir();
@@ -33,8 +34,9 @@ Market::Market(const MarketOptions& options)
     if (!std::filesystem::exists(caFile_))
         throw std::runtime_error("cannot write " + caFile_.string());
     addMarketRoutes(router_);
-    server_ =
-        std::make_unique<HttpServer>(router_, tls_.get(), options.httpPort, options.httpsPort);
+    addSecurityCheckRoute(router_, securityCheck_);
+    server_ = std::make_unique<HttpServer>(router_, tls_.get(), options.httpPort, options.httpsPort,
+                                           options.behaviour);
 }
 
 Market::~Market() {

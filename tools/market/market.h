@@ -3,8 +3,10 @@
 // remote services. It makes a throw-away TLS identity at start-up and writes the certificate of
 // its authority to a PEM file that clients trust as an extra CA file.
 
+#include "config/service_hosts.h"
 #include "market/http_server.h"
 #include "market/router.h"
+#include "market/security_check.h"
 #include "market/tls_identity.h"
 
 #include <cstdint>
@@ -19,6 +21,12 @@ struct MarketOptions {
     int httpsPort = 0; // 0: a free port
     // Where the CA file goes; empty: a fresh temporary folder, removed when the market stops.
     std::filesystem::path dir;
+    // Latency and failures on purpose, for every request.
+    ServerBehaviour behaviour;
+    // The first `securityChecks` requests of the item securityCheckOfferId get the security
+    // check page, which names `securityCheckHost`.
+    int securityChecks = 0;
+    std::string securityCheckHost = ServiceHosts{}.securityCheckHost;
 };
 
 class Market {
@@ -36,6 +44,15 @@ public:
     std::string httpsBase() const { return "https://127.0.0.1:" + std::to_string(httpsPort()); }
 
     std::uint64_t requestCount() const { return server_->requestCount(); }
+    // Requests so far whose target (path and query as sent) starts with `prefix`.
+    std::uint64_t requestCount(std::string_view prefix) const {
+        return server_->requestCount(prefix);
+    }
+    // Missing-category notices received so far.
+    std::uint64_t noticeCount() const { return requestCount("/cskw_api/mem.php"); }
+
+    // The next `count` requests of the item securityCheckOfferId get the security check page.
+    void requireSecurityChecks(int count) { securityCheck_.require(count); }
     int openConnections() const { return server_->openConnections(); }
 
 private:
@@ -43,6 +60,7 @@ private:
     std::filesystem::path caFile_;
     TlsIdentity identity_;
     TlsContext tls_;
+    SecurityCheck securityCheck_;
     Router router_;
     std::unique_ptr<HttpServer> server_;
 };
