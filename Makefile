@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 SAN_DIR ?= build-san
 TSAN_DIR ?= build-tsan
 
-.PHONY: all deps configure build test sanitize tsan format bench clean
+.PHONY: all deps configure build test demo sanitize tsan format bench clean
 
 all: build
 
@@ -20,6 +20,10 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
+
+# A copy job on the sample marketplace, in a fresh temporary home.
+demo: build
+	$(BUILD_DIR)/src/cli/caskwell-cli demo
 
 # The test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -1,0 +1,60 @@
+#include "cli/cli_host.h"
+
+#include "job/default_package_path.h"
+#include "text/text_search.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace caskwell {
+
+CliHost::CliHost(std::string savePath) : savePath_(std::move(savePath)) {}
+
+std::string terminalLines(std::string_view logText) {
+    return replaceAll(logText, "\r\n", "\n");
+}
+
+void CliHost::appendLog(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    if (beforeOutput_)
+        beforeOutput_();
+    std::cout << terminalLines(text) << std::flush;
+}
+
+void CliHost::showCompletionWindow(const JobCounts& counts) {
+    std::lock_guard lock(mutex_);
+    completion_ = counts;
+}
+
+std::string CliHost::savePathText() {
+    std::lock_guard lock(mutex_);
+    return savePath_;
+}
+
+void CliHost::setSavePathText(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    savePath_ = text;
+}
+
+void CliHost::showMessage(const std::string& text, const std::string& title) {
+    std::lock_guard lock(mutex_);
+    if (beforeOutput_)
+        beforeOutput_();
+    std::cerr << (title.empty() ? "" : title + "：") << terminalLines(text) << std::endl;
+}
+
+std::string CliHost::desktopDirectory() {
+    return caskwell::desktopDirectory();
+}
+
+std::optional<JobCounts> CliHost::completion() const {
+    std::lock_guard lock(mutex_);
+    return completion_;
+}
+
+void CliHost::setBeforeOutput(std::function<void()> beforeOutput) {
+    std::lock_guard lock(mutex_);
+    beforeOutput_ = std::move(beforeOutput);
+}
+
+} // namespace caskwell

@@ -1,0 +1,47 @@
+#pragma once
+// The copy job's host on a terminal: the log goes to standard output, one line per log line;
+// messages go to standard error; the wizard's choices were made by flags before the start.
+
+#include "job/job_host.h"
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+class CliHost : public JobHost {
+public:
+    explicit CliHost(std::string savePath);
+
+    void appendLog(const std::string& text) override;
+    void setItemCount(std::size_t) override {}
+    void setIdleControls() override {}
+    void setRunningControls() override {}
+    void showCompletionWindow(const JobCounts& counts) override;
+    std::string savePathText() override;
+    void setSavePathText(const std::string& text) override;
+    void showMessage(const std::string& text, const std::string& title) override;
+    WizardOutcome showWizard() override { return WizardOutcome::Confirmed; }
+    void showLoginBrowser() override {}
+    StopAnswer askStop() override { return StopAnswer::Yes; }
+    void clearPastedLines() override {}
+    std::string desktopDirectory() override;
+
+    std::optional<JobCounts> completion() const;
+    // Called before each log line reaches the terminal, so a progress bar can step aside.
+    void setBeforeOutput(std::function<void()> beforeOutput);
+
+private:
+    mutable std::mutex mutex_;
+    std::string savePath_;
+    std::optional<JobCounts> completion_;
+    std::function<void()> beforeOutput_;
+};
+
+// A log text as terminal lines: every "\r\n" becomes "\n".
+std::string terminalLines(std::string_view logText);
+
+} // namespace caskwell

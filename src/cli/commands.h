@@ -1,0 +1,23 @@
+#pragma once
+// The subcommands of caskwell-cli. Each registers itself on the program's parser; its callback
+// runs the command and leaves the program's exit code.
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace caskwell {
+
+// Exit codes: the package was written / could not be written / the input was refused.
+inline constexpr int exitOk = 0;
+inline constexpr int exitFailed = 1;
+inline constexpr int exitRefused = 2;
+
+// `home` is the value of the global --home option, read when the command runs.
+void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode);
+void registerCollectCommand(CLI::App& app, const std::string& home, int& exitCode);
+void registerDemoCommand(CLI::App& app, int& exitCode);
+
+} // namespace caskwell

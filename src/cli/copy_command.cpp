@@ -1,0 +1,143 @@
+// caskwell-cli copy: the copy job of "生成数据包" on the rows of a list file, with the run options
+// from flags instead of the wizard.
+#include "cli/cli_host.h"
+#include "cli/commands.h"
+#include "cli/progress_bar.h"
+#include "cli/run_options_flags.h"
+#include "cli/stop_signals.h"
+#include "job/copy_job.h"
+#include "job/job_texts.h"
+#include "job/list_file.h"
+#include "session/program_session.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+namespace caskwell {
+
+namespace {
+
+struct CopyArguments {
+    std::string list;
+    std::string out;
+    std::string mode;
+    RunOptionFlags runOptions;
+    bool updateList = false;
+};
+
+// The package path of --out: ".csv" added to a file name without any ".", refused when the
+// name before its first "." is empty.
+std::optional<std::string> packagePathFromFlag(const std::string& out) {
+    std::filesystem::path path = std::filesystem::absolute(out);
+    std::string name = path.filename().string();
+    if (name.find('.') == std::string::npos)
+        path += ".csv";
+    name = path.filename().string();
+    if (name.empty() || name.front() == '.')
+        return std::nullopt;
+    return path.string();
+}
+
+// The rows the run did not copy: after a normal end only those are left; after a stop without
+// a package the copied ones are still there, marked.
+std::vector<ItemEntry> rowsNotCopied(const ItemList& list) {
+    std::vector<ItemEntry> rows;
+    const std::vector<ItemEntry> entries = list.entries();
+    const std::vector<bool> selected = list.selection();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!selected[i])
+            rows.push_back(entries[i]);
+    return rows;
+}
+
+int runCopy(const std::string& home, const CopyArguments& args) {
+    const auto listFile = importListFile(args.list);
+    if (!listFile) {
+        std::cerr << "无法读取列表文件：" << args.list << std::endl;
+        return exitRefused;
+    }
+
+    std::string savePath(jobtext::savePathPlaceholder);
+    if (!args.out.empty()) {
+        const auto path = packagePathFromFlag(args.out);
+        if (!path) {
+            std::cerr << "请检查文件名是否正确！" << std::endl;
+            return exitRefused;
+        }
+        savePath = *path;
+    }
+
+    const auto session = openProgramSession(home);
+    if (!session->warning.empty())
+        std::cerr << session->warning;
+
+    std::string refusal;
+    if (!applyRunOptionFlags(args.runOptions, session->runOptions, refusal)) {
+        std::cerr << refusal << std::endl;
+        return exitRefused;
+    }
+    if (!args.mode.empty())
+        session->settings.setOutputMode(args.mode == "biz" ? OutputMode::Biz : OutputMode::Taobao);
+    const bool biz = session->settings.outputMode() == OutputMode::Biz;
+    session->settings.update([biz](Settings& s) {
+        s.bizOutputTicked = biz;
+        s.loginPromptShown = true; // there is no login browser on a terminal
+    });
+    if (args.runOptions.cleanTitle)
+        session->brandWords = fetchBrandWords(session->hosts);
+    session->list.assign(*listFile);
+
+    CliHost host(savePath);
+    CopyJob job(host, session->list, session->settings, session->runOptions,
+                session->itemEngines());
+    StopSignals signals;
+    if (!job.start())
+        return exitRefused;
+
+    ProgressBar progress(static_cast<int>(session->list.size()));
+    host.setBeforeOutput([&progress] { progress.clear(); });
+    bool stopAsked = false;
+    while (job.isRunning()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        progress.show(job.finishedItems());
+        const int interrupts = signals.count();
+        if (interrupts >= 2)
+            job.stop(StopAnswer::No);
+        else if (interrupts == 1 && !stopAsked) {
+            stopAsked = true;
+            job.stop(StopAnswer::Yes);
+        }
+    }
+    job.waitUntilIdle();
+    progress.clear();
+    host.setBeforeOutput({});
+
+    if (const auto counts = host.completion())
+        std::cerr << "下载总数： " << counts->total << "  成功下载： " << counts->succeeded
+                  << "  下载失败： " << counts->failed << std::endl;
+    if (args.updateList && !exportListFile(args.list, rowsNotCopied(session->list)))
+        std::cerr << "无法写入列表文件：" << args.list << std::endl;
+    return job.packageWritten() ? exitOk : exitFailed;
+}
+
+} // namespace
+
+void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode) {
+    auto args = std::make_shared<CopyArguments>();
+    CLI::App* copy = app.add_subcommand("copy", "copy the items of a list file into a package");
+    copy->add_option("--list", args->list, "the list file (title||id||price||address lines)")
+        ->required();
+    copy->add_option("--out", args->out, "the package file; default: a new file on the desktop");
+    copy->add_option("--mode", args->mode, "taobao or biz; default: the saved output type")
+        ->check(CLI::IsMember({"taobao", "biz"}));
+    addRunOptionFlags(*copy, args->runOptions);
+    copy->add_flag("--update-list", args->updateList,
+                   "rewrite the list file with the rows that were not copied");
+    copy->callback([&home, &exitCode, args] { exitCode = runCopy(home, *args); });
+}
+
+} // namespace caskwell

@@ -1,0 +1,46 @@
+#pragma once
+// Running caskwell-cli as a user does, against a sample marketplace in this process, with a
+// fresh home pointing at it.
+
+#include "config/app_home.h"
+#include "market/market.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace caskwell::testing {
+
+struct CliResult {
+    int exitCode = -1;
+    std::string out; // standard output
+    std::string err; // standard error
+};
+
+// Runs caskwell-cli with `arguments` (the program name not included) and waits for it.
+CliResult runCli(const std::vector<std::string>& arguments);
+
+// A temporary folder with a home inside whose services.ini points at a running market.
+class MarketHome {
+public:
+    explicit MarketHome(const std::string& name, market::MarketOptions options = {});
+    ~MarketHome();
+
+    market::Market& market() { return *market_; }
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path homeDir() const { return dir_ / "home"; }
+    AppHome home() const { return AppHome(homeDir()); }
+
+    // Writes a list file of the given offer ids (title "样品" + id, the item's address).
+    std::filesystem::path writeList(const std::string& name, const std::vector<std::string>& ids);
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<market::Market> market_;
+};
+
+// The bytes of a file; empty when it cannot be read.
+std::string fileBytes(const std::filesystem::path& path);
+
+} // namespace caskwell::testing
