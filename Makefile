@@ -37,6 +37,11 @@ tsan: deps
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target caskwell_job_tests
 	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" $(TSAN_DIR)/tests/job/caskwell_job_tests --gtest_repeat=20
 
+# Throughput of the copy job against the sample marketplace, and the hot text paths.
+bench: build
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20
+	$(BUILD_DIR)/bench/caskwell_text_bench
+
 format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
