@@ -1,8 +1,7 @@
 // caskwell-cli collect: "添加到列表" in the given mode, with the rows it adds appended to a list
 // file. --pages answers the page-range window of a list of more than 35 pages.
-#include "cli/cli_host.h"
 #include "cli/commands.h"
-#include "collect/collect_texts.h"
+#include "cli/terminal_collect_host.h"
 #include "collect/listing_collector.h"
 #include "files/file_read.h"
 #include "files/file_replace.h"
@@ -35,45 +34,6 @@ std::optional<PageRange> pagesFromFlag(const std::string& pages) {
     return PageRange{readPageNumber(std::string_view(pages).substr(0, dash)),
                      readPageNumber(std::string_view(pages).substr(dash + 1))};
 }
-
-// Why a list of `pageCount` pages is not read without --pages.
-std::string rangeRule(int pageCount) {
-    return std::string(collecttext::rangeTitle) + "共 " + std::to_string(pageCount) + " 页。" +
-           std::string(collecttext::rangeExplanation) +
-           "\n请用 --pages 起始页-结束页 选择：起始页从 1 到 " + std::to_string(pageCount - 1) +
-           "，结束页不小于起始页、不大于 " + std::to_string(pageCount) + "，两者相差不超过 " +
-           std::to_string(maxPagesWithoutRange) + " 页。";
-}
-
-// The terminal as the collector's host: the log on standard output, the page-range window
-// answered by --pages.
-class TerminalCollectHost : public CollectHost {
-public:
-    explicit TerminalCollectHost(std::optional<PageRange> pages) : pages_(pages) {}
-
-    void appendLog(const std::string& text) override {
-        std::cout << terminalLines(text) << std::flush;
-    }
-    void setItemCount(std::size_t) override {}
-    std::optional<PageRange> askPageRange(int pageCount) override {
-        if (!pages_) {
-            refusal_ = rangeRule(pageCount);
-            return std::nullopt;
-        }
-        if (const std::string_view error = pageRangeError(pageCount, *pages_); !error.empty()) {
-            refusal_ = error;
-            return std::nullopt;
-        }
-        return pages_;
-    }
-
-    // What the range question was refused with; empty while nothing was refused.
-    const std::string& refusal() const { return refusal_; }
-
-private:
-    std::optional<PageRange> pages_;
-    std::string refusal_;
-};
 
 // The list file with `rows` after its earlier content, which stays as it was.
 bool appendRows(const std::filesystem::path& path, const std::string& earlier,

@@ -2,6 +2,7 @@
 // sample shop is collected into the work list and copied into a Taobao Assistant package.
 #include "cli/cli_host.h"
 #include "cli/commands.h"
+#include "cli/terminal_collect_host.h"
 #include "collect/listing_collector.h"
 #include "job/copy_job.h"
 #include "job/list_file.h"
@@ -29,18 +30,6 @@ std::filesystem::path makeDemoFolder() {
         return {};
     return pattern;
 }
-
-// Collection on the terminal: the log on standard output; the demo shop needs no page range.
-class DemoCollectHost : public CollectHost {
-public:
-    explicit DemoCollectHost(CliHost& log) : log_(log) {}
-    void appendLog(const std::string& text) override { log_.appendLog(text); }
-    void setItemCount(std::size_t) override {}
-    std::optional<PageRange> askPageRange(int) override { return std::nullopt; }
-
-private:
-    CliHost& log_;
-};
 
 std::size_t filesIn(const std::filesystem::path& folder) {
     std::size_t count = 0;
@@ -75,7 +64,7 @@ int runDemo() {
     std::filesystem::create_directories(package.parent_path());
     CliHost host(package.string());
 
-    DemoCollectHost collectHost(host);
+    TerminalCollectHost collectHost(std::nullopt); // the demo shop has three pages
     ListingCollector collector(session->list, collectHost, session->hosts);
     collector.setMode(CollectMode::Shop);
     collector.addToList("http://" + std::string(demoShop) +
