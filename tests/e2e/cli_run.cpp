@@ -4,12 +4,14 @@
 #include "job/list_file.h"
 #include "market/sample_services.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -43,7 +45,8 @@ void drain(int outFd, int errFd, std::string& out, std::string& err) {
 
 } // namespace
 
-CliResult runCli(const std::vector<std::string>& arguments) {
+CliResult runCli(const std::vector<std::string>& arguments,
+                 std::optional<std::chrono::milliseconds> interruptAfter) {
     std::vector<std::string> argv{CASKWELL_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
@@ -71,7 +74,15 @@ CliResult runCli(const std::vector<std::string>& arguments) {
         close(errPipe[0]);
         return result;
     }
+    std::thread interrupter;
+    if (interruptAfter)
+        interrupter = std::thread([pid, delay = *interruptAfter] {
+            std::this_thread::sleep_for(delay);
+            kill(pid, SIGINT);
+        });
     drain(outPipe[0], errPipe[0], result.out, result.err);
+    if (interrupter.joinable())
+        interrupter.join();
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -5,8 +5,10 @@
 #include "config/app_home.h"
 #include "market/market.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,10 @@ struct CliResult {
     std::string err; // standard error
 };
 
-// Runs caskwell-cli with `arguments` (the program name not included) and waits for it.
-CliResult runCli(const std::vector<std::string>& arguments);
+// Runs caskwell-cli with `arguments` (the program name not included) and waits for it. With
+// `interruptAfter`, a Ctrl-C (SIGINT) is sent that long after the start.
+CliResult runCli(const std::vector<std::string>& arguments,
+                 std::optional<std::chrono::milliseconds> interruptAfter = std::nullopt);
 
 // A temporary folder with a home inside whose services.ini points at a running market.
 class MarketHome {

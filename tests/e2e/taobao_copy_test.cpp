@@ -215,6 +215,36 @@ TEST_F(TaobaoCopyTest, ACollectedShopCopiesIntoAPackageOfItsItems) {
     EXPECT_TRUE(importListFile(list.string())->empty()); // every row was copied
 }
 
+class SlowMarketCopyTest : public TaobaoCopyTest {
+protected:
+    static market::MarketOptions slow() {
+        market::MarketOptions options;
+        options.behaviour.latency = std::chrono::milliseconds(100);
+        return options;
+    }
+    SlowMarketCopyTest() : TaobaoCopyTest(slow()) {}
+};
+
+TEST_F(SlowMarketCopyTest, CtrlCStopsAndWritesWhatIsDone) {
+    std::vector<std::string> ids;
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& id : sampleIds(1, 10))
+            ids.push_back(id);
+    const auto list = env_.writeList("slow.txt", ids);
+    std::filesystem::create_directories(packagePath("slow").parent_path());
+    const CliResult result =
+        runCli({"--home", env_.homeDir().string(), "copy", "--list", list.string(), "--out",
+                packagePath("slow").string(), "--update-list"},
+               std::chrono::milliseconds(2500));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(linesContaining(result.out, " 文件写成功！"), 1u);
+    EXPECT_EQ(linesContaining(result.out, "正在写文件..."), 0u); // no normal end
+    const std::size_t written = rows("slow").size();
+    EXPECT_LT(written, 30u);
+    // The list keeps exactly the rows that did not make it into the package.
+    EXPECT_EQ(importListFile(list.string())->size(), 30u - written);
+}
+
 class SecurityCheckCopyTest : public TaobaoCopyTest {
 protected:
     static market::MarketOptions twoChecks() {
