@@ -15,8 +15,8 @@ constexpr std::string_view levelSeparator = "&gt;";
 
 // The SKU map's body turned into an array of objects that begin with their key:
 // {"specAttributes":{"<key>"},"amountOnSale":...}.
-std::string skuObjects(std::string mapBody) {
-    std::string s = "}," + replaceAll(mapBody + "}", "canBookCount", "amountOnSale");
+std::string skuObjects(std::string_view mapBody) {
+    std::string s = "}," + replaceAll(std::string(mapBody) + "}", "canBookCount", "amountOnSale");
     s = replaceAll(s, "},\"", "#1#");
     s = replaceAll(s, "\":{\"", "#2#");
     s = replaceAll(s, "#1#", "},{\"specAttributes\":{\"");
