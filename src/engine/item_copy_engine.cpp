@@ -1,5 +1,6 @@
 #include "engine/item_copy_engine.h"
 
+#include "engine/biz/business_assistant_path.h"
 #include "engine/catalog/attribute_mapping.h"
 #include "engine/catalog/catalog_store.h"
 #include "engine/catalog/category_search.h"
@@ -45,6 +46,8 @@ public:
             for (const Phase phase : taobaoPhases)
                 if (!run(job, work, phase))
                     return;
+        } else if (!run(job, work, runBusinessAssistantPath)) {
+            return;
         }
         if (!run(job, work, processDescription) || !run(job, work, downloadMainImages))
             return;
