@@ -4,6 +4,7 @@
 
 #include "config/service_hosts.h"
 #include "market/market.h"
+#include "market/offer_publishing_fixtures.h"
 
 #include <string>
 
@@ -25,6 +26,10 @@ inline ServiceHosts sampleServiceHosts(const Market& market) {
     hosts.makerServiceHost = http;
     hosts.auxCategoryHost = http;
     hosts.caFile = market.caFile().string();
+    // The sample marketplace's own account, so the offer-publishing page answers once the
+    // browser signed in there.
+    hosts.offerPostCookies = offerAccountCookies;
+    hosts.csrfToken = offerCsrfToken;
     return hosts;
 }
 
