@@ -1,8 +1,8 @@
 #include "engine/biz/business_assistant_path.h"
 
-#include "fake_job.h"
 #include "market/offer_publishing_fixtures.h"
 #include "market/sample_services.h"
+#include "support/fake_job.h"
 #include "text/gbk_codec.h"
 #include "web/fetch.h"
 #include "web/market_fixture.h"
@@ -58,8 +58,7 @@ protected:
         return market->requestCount() - before;
     }
 
-    EngineEnvironment env{
-        .hosts = {}, .home = AppHome("/nonexistent/caskwell-home"), .brandWords = {}};
+    EngineEnvironment env = testing::plainEnvironment();
     testing::FakeJob job;
 };
 

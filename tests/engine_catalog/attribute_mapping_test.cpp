@@ -2,7 +2,7 @@
 #include "engine/catalog/custom_value_id.h"
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"
-#include "fake_job.h"
+#include "support/fake_job.h"
 #include "text/text_search.h"
 
 #include <gtest/gtest.h>
@@ -364,7 +364,7 @@ TEST(AttributeMapping, LocationComesFromThePageAndTwoFieldsAreCleared) {
 TEST(AttributeMapping, PhaseFollowsTheJobsSettingsAndRunOptions) {
     testing::FakeJob job;
     const EngineEnvironment env{.hosts = {}, .home = AppHome("/nonexistent"), .brandWords = {}};
-    job.jobSettings.attributeMapText = "颜色==颜色分类\r\n";
+    job.settingsValue.attributeMapText = "颜色==颜色分类\r\n";
     job.options.brandOther = true;
     ItemWork work;
     work.attrText = "品牌:甲;颜色:红色;";
@@ -372,7 +372,7 @@ TEST(AttributeMapping, PhaseFollowsTheJobsSettingsAndRunOptions) {
     mapAttributes(job, env, work);
     EXPECT_EQ(work.record.cateProps, ";20000:3228545;1627207:28326;");
 
-    job.running = false;
+    job.stopAfterProceeds = 0;
     ItemWork stopped;
     stopped.attrText = "品牌:甲;";
     stopped.catalogText = standardCatalogue();

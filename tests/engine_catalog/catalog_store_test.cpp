@@ -4,8 +4,8 @@
 #include "engine/catalog/catalogue_key.h"
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"
-#include "fake_job.h"
 #include "fake_services.h"
+#include "support/fake_job.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
 

@@ -1,7 +1,7 @@
 #include "engine/description/description_phase.h"
 
 #include "engine/description/description_picture.h"
-#include "engine_description/fake_job.h"
+#include "support/fake_job.h"
 #include "text/text_search.h"
 
 #include <gtest/gtest.h>
@@ -316,7 +316,7 @@ TEST_F(DescriptionPhase, SourceLinkIsAppendedAfterTheCleanUp) {
 }
 
 TEST_F(DescriptionPhase, StopEndsTheItemBeforeAnyDownload) {
-    job.stopped = true;
+    job.stopAfterProceeds = 0;
     work.record.description = "before";
     run(R"(<img src="http://img.example/a.jpg">)");
     EXPECT_TRUE(calls.empty());

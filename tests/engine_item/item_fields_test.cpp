@@ -1,6 +1,6 @@
 #include "engine/item/item_fields.h"
 
-#include "engine_item/fake_job.h"
+#include "support/fake_job.h"
 
 #include <gtest/gtest.h>
 

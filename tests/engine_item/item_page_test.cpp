@@ -1,6 +1,6 @@
 #include "engine/item/item_page.h"
 
-#include "engine_item/fake_job.h"
+#include "support/fake_job.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>

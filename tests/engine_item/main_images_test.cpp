@@ -1,7 +1,7 @@
 #include "engine/item/main_images.h"
 
 #include "config/temp_folder.h"
-#include "engine_item/fake_job.h"
+#include "support/fake_job.h"
 #include "text/text_split.h"
 
 #include <gtest/gtest.h>
