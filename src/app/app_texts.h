@@ -1,0 +1,72 @@
+#pragma once
+// Captions and messages of the desktop program's windows. The copy job's own texts are in
+// job/job_texts.h.
+
+namespace caskwell::apptext {
+
+inline constexpr char windowTitle[] = "Caskwell V2.22";
+inline constexpr char versionText[] = "版本号：V2.22";
+
+// The header tool bar, items 1 to 7.
+inline constexpr const char* toolBarCaptions[] = {"开始页面", "单个采集", "列表采集", "店铺采集",
+                                                  "下载配置", "使用帮助", "退出系统"};
+
+inline constexpr char startTab[] = "开始";
+inline constexpr char collectTab[] = "采集";
+inline constexpr char settingsTab[] = "配置";
+inline constexpr char helpTab[] = "帮助";
+inline constexpr char logTab[] = "操作记录";
+
+inline constexpr char addressLabel[] = "商品地址：";
+inline constexpr char addToList[] = "添加到列表";
+inline constexpr char savePathLabel[] = "保存路径：";
+inline constexpr char changeSavePath[] = "更改";
+inline constexpr char deleteRows[] = "删除";
+inline constexpr char clearList[] = "清空";
+inline constexpr char importList[] = "导入列表";
+inline constexpr char exportList[] = "导出列表";
+inline constexpr char generate[] = "生成数据包";
+inline constexpr char stop[] = "停止";
+inline constexpr char itemCountLabel[] = "宝贝数：";
+
+// The list view's columns: caption and width.
+inline constexpr const char* columnCaptions[] = {"名称", "价格", "宝贝地址", "ID"};
+inline constexpr int columnWidths[] = {500, 100, 50, 100};
+
+// The list menu, in order; separators are added between the groups.
+inline constexpr char menuExportList[] = "导出宝贝列表";
+inline constexpr char menuOpenAddress[] = "用IE打开宝贝链接";
+inline constexpr char menuSpreadsheet[] = "用EXCEL打开宝贝列表";
+inline constexpr char menuCopyAddress[] = "复制宝贝地址";
+inline constexpr char menuCopyTitle[] = "复制宝贝名称";
+inline constexpr char menuDeleteSelected[] = "删除选中宝贝";
+
+inline constexpr char listFileFilter[] = "宝贝列表文件(*.txt)";
+inline constexpr char packageFileFilter[] = "逗号分隔符文件(*.csv)";
+inline constexpr char badFileName[] = "请检查文件名是否正确！";
+inline constexpr char imported[] = "已经成功导入宝贝列表！";
+inline constexpr char importedTitle[] = "温馨提示：";
+inline constexpr char exported[] = "宝贝列表已经成功导出！";
+inline constexpr char hintTitle[] = "提示";
+inline constexpr char unreadableFile[] = "无法读取文件：";
+inline constexpr char unwritableFile[] = "无法写入文件：";
+
+inline constexpr char completionTitle[] = "复制完成！";
+inline constexpr char completionHeading[] = "复制已经完成：";
+inline constexpr char completionTotal[] = "下载总数： ";
+inline constexpr char completionSucceeded[] = "成功下载： ";
+inline constexpr char completionFailed[] = "下载失败： ";
+
+inline constexpr char exitTitle[] = "退出程序？";
+inline constexpr char exitQuestion[] = "你是否确定退出程序！";
+inline constexpr char exitConfirm[] = "确 定";
+inline constexpr char exitCancel[] = "取 消";
+inline constexpr char trayMenuTitle[] = "系统菜单";
+inline constexpr char trayExit[] = "退出程序";
+
+inline constexpr char loginTitle[] = "浏览器（生成数据包前，登陆一下，可以自动匹配属性）";
+inline constexpr char loginNote[] = "1.请勿担心安全问题，本页面是阿里官网网页！\n"
+                                    "2.如果担心安全问题，建议使用小号或子账号登陆。\n"
+                                    "3.登陆成功后，关闭该窗口即可！";
+
+} // namespace caskwell::apptext

@@ -1,0 +1,24 @@
+#include "app/brand_word_fetch.h"
+
+namespace caskwell {
+
+BrandWordFetch::BrandWordFetch(ServiceHosts hosts, Done done, QObject* parent)
+    : QObject(parent), done_(std::move(done)) {
+    thread_ = std::thread([this, hosts = std::move(hosts)] {
+        BrandWordList words;
+        {
+            ScopedRequestGate scoped(&gate_);
+            words = fetchBrandWords(hosts);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, words = std::move(words)]() mutable { done_(std::move(words)); },
+            Qt::QueuedConnection);
+    });
+}
+
+BrandWordFetch::~BrandWordFetch() {
+    gate_.aborted = true;
+    thread_.join();
+}
+
+} // namespace caskwell

@@ -1,0 +1,41 @@
+#pragma once
+// The start-up's fetch of the brand words, on a thread of its own so the window stays
+// responsive while it runs (for up to 90 seconds when the maker's service does not answer).
+// The words arrive on the GUI thread. Ending the program aborts a fetch still running.
+
+#include "config/service_hosts.h"
+#include "engine/brand_words.h"
+#include "web/request_gate.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace caskwell {
+
+class BrandWordFetch : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void(BrandWordList)>;
+
+    // Starts the fetch; `done` runs on this object's thread with the words (empty when the
+    // fetch failed), unless the object went first.
+    BrandWordFetch(ServiceHosts hosts, Done done, QObject* parent = nullptr);
+    ~BrandWordFetch() override;
+
+private:
+    class AbortGate : public RequestGate {
+    public:
+        bool admit() override { return !aborted.load(); }
+        bool cancelled() const override { return aborted.load(); }
+        std::atomic<bool> aborted{false};
+    };
+
+    Done done_;
+    AbortGate gate_;
+    std::thread thread_;
+};
+
+} // namespace caskwell

@@ -1,0 +1,96 @@
+#include "app/collect_tab.h"
+
+#include "app/address_box.h"
+#include "app/app_texts.h"
+#include "app/item_list_view.h"
+#include "app/operation_log.h"
+#include "collect/collect_texts.h"
+#include "job/job_texts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace caskwell {
+
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPushButton* button(const char* caption, const char* name, QWidget* parent) {
+    auto* made = new QPushButton(QString::fromUtf8(caption), parent);
+    made->setObjectName(name);
+    return made;
+}
+
+} // namespace
+
+CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    auto* rows = new QGridLayout;
+    addressLabel = new QLabel(QString::fromUtf8(apptext::addressLabel), this);
+    addressLabel->setObjectName("addressLabel");
+    addressBox = new AddressBox(this);
+    addressBox->setObjectName("addressBox");
+    addressBox->setText(qText(collecttext::singleItemPlaceholder));
+    addToList = button(apptext::addToList, "addToList", this);
+    rows->addWidget(addressLabel, 0, 0);
+    rows->addWidget(addressBox, 0, 1);
+    rows->addWidget(addToList, 0, 2);
+
+    savePath = new QLineEdit(qText(jobtext::savePathPlaceholder), this);
+    savePath->setObjectName("savePath");
+    changeSavePath = button(apptext::changeSavePath, "changeSavePath", this);
+    rows->addWidget(new QLabel(QString::fromUtf8(apptext::savePathLabel), this), 1, 0);
+    rows->addWidget(savePath, 1, 1);
+    rows->addWidget(changeSavePath, 1, 2);
+    layout->addLayout(rows);
+
+    auto* listRow = new QHBoxLayout;
+    listView = new ItemListView(list, this);
+    listView->setObjectName("itemList");
+    listRow->addWidget(listView, 1);
+    auto* buttons = new QVBoxLayout;
+    deleteRows = button(apptext::deleteRows, "deleteRows", this);
+    clearList = button(apptext::clearList, "clearList", this);
+    importList = button(apptext::importList, "importList", this);
+    exportList = button(apptext::exportList, "exportList", this);
+    generate = button(apptext::generate, "generate", this);
+    pause = button(jobtext::pauseCaption.data(), "pause", this);
+    stop = button(apptext::stop, "stop", this);
+    for (QPushButton* each : {deleteRows, clearList, importList, exportList, generate, pause, stop})
+        buttons->addWidget(each);
+    buttons->addStretch();
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QString::fromUtf8(apptext::itemCountLabel), this));
+    itemCount = new QLabel(QStringLiteral("0"), this);
+    itemCount->setObjectName("itemCount");
+    countRow->addWidget(itemCount, 1);
+    buttons->addLayout(countRow);
+    listRow->addLayout(buttons);
+    layout->addLayout(listRow, 3);
+
+    auto* logTabs = new QTabWidget(this);
+    log = new OperationLog(logTabs);
+    log->setObjectName("operationLog");
+    logTabs->addTab(log, QString::fromUtf8(apptext::logTab));
+    layout->addWidget(logTabs, 2);
+
+    setJobControls(false);
+}
+
+void CollectTab::setJobControls(bool running) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             generate, addToList, importList, changeSavePath, listView, deleteRows, clearList})
+        control->setEnabled(!running);
+    pause->setEnabled(running);
+    stop->setEnabled(running);
+}
+
+} // namespace caskwell

@@ -1,0 +1,38 @@
+#include "app/demo_market.h"
+
+#include "config/app_home.h"
+#include "config/service_hosts.h"
+#include "market/sample_services.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace caskwell {
+
+namespace {
+
+std::filesystem::path makeTemporaryHome() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "caskwell-demo-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary home");
+    return pattern;
+}
+
+} // namespace
+
+DemoMarket::DemoMarket() : home_(makeTemporaryHome()) {
+    if (!writeServiceHosts(AppHome(home_), market::sampleServiceHosts(market_))) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+        throw std::runtime_error("cannot write " + AppHome(home_).servicesFile().string());
+    }
+}
+
+DemoMarket::~DemoMarket() {
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+}
+
+} // namespace caskwell

@@ -1,0 +1,29 @@
+#pragma once
+// `caskwell --demo`: the sample marketplace runs inside the program, and a temporary home points
+// every service at it, so the program can be tried without an account.
+
+#include "market/market.h"
+
+#include <filesystem>
+
+namespace caskwell {
+
+class DemoMarket {
+public:
+    // Starts the marketplace and writes the home's services.ini; throws std::runtime_error
+    // when either fails.
+    DemoMarket();
+    // Removes the temporary home.
+    ~DemoMarket();
+    DemoMarket(const DemoMarket&) = delete;
+    DemoMarket& operator=(const DemoMarket&) = delete;
+
+    const std::filesystem::path& home() const { return home_; }
+    const market::Market& market() const { return market_; }
+
+private:
+    market::Market market_;
+    std::filesystem::path home_;
+};
+
+} // namespace caskwell

@@ -1,0 +1,399 @@
+#include "app/main_window.h"
+
+#include "app/address_box.h"
+#include "app/app_texts.h"
+#include "app/banner.h"
+#include "app/browser_profile.h"
+#include "app/collect_tab.h"
+#include "app/completion_window.h"
+#include "app/exit_dialog.h"
+#include "app/header_tool_bar.h"
+#include "app/item_list_view.h"
+#include "app/login_browser.h"
+#include "app/maker_pages.h"
+#include "app/message_boxes.h"
+#include "app/mode_switch.h"
+#include "app/operation_log.h"
+#include "app/page_range_dialog.h"
+#include "app/paste_dialog.h"
+#include "app/save_path.h"
+#include "app/settings_tab.h"
+#include "app/spreadsheet_export.h"
+#include "app/tool_icons.h"
+#include "app/wizard_dialog.h"
+#include "collect/address_box.h"
+#include "collect/pasted_lines.h"
+#include "job/job_texts.h"
+#include "job/list_file.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace caskwell {
+
+namespace {
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString qText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A file dialog of the program's own kind, so that it looks the same everywhere.
+QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const char* filter,
+                   const char* suffix) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName("fileDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(text(filter));
+    dialog.setDefaultSuffix(text(suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEngineFactory engines,
+                       QWidget* parent)
+    : QMainWindow(parent), session_(session), browser_(browser),
+      host_(*this, *this, std::string(jobtext::savePathPlaceholder)),
+      collector_(session.list, *this, session.hosts),
+      job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
+    setObjectName("mainWindow");
+    setWindowTitle(text(apptext::windowTitle));
+    setWindowIcon(programIcon());
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName("mainTabs");
+    collect_ = new CollectTab(session_.list, tabs_);
+    settings_ = new SettingsTab(session_.settings, session_.home, tabs_);
+    tabs_->addTab(makeStartPage(browser_, session_.hosts, tabs_), text(apptext::startTab));
+    tabs_->addTab(collect_, text(apptext::collectTab));
+    tabs_->addTab(settings_, text(apptext::settingsTab));
+    tabs_->addTab(makeHelpPage(browser_, session_.hosts, tabs_), text(apptext::helpTab));
+    auto* browserButton = new QToolButton(tabs_);
+    browserButton->setObjectName("browserButton");
+    browserButton->setIcon(browserIcon());
+    browserButton->setAutoRaise(true);
+    tabs_->setCornerWidget(browserButton, Qt::TopRightCorner);
+    connect(browserButton, &QToolButton::clicked, this, &MainWindow::showLoginBrowser);
+    layout->addWidget(tabs_, 1);
+    setCentralWidget(central);
+
+    auto* version = new QLabel(text(apptext::versionText), this);
+    version->setObjectName("versionText");
+    version->setFixedWidth(150);
+    statusBar()->addWidget(version);
+
+    connectCommands();
+    resize(703, 625);
+    tabs_->setCurrentIndex(static_cast<int>(MainTab::Start));
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::buildHeader() {
+    auto* header = new QWidget(this);
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    toolBar_ = new HeaderToolBar(header);
+    toolBar_->setObjectName("toolBar");
+    banner_ = new Banner(header);
+    banner_->setObjectName("banner");
+    layout->addWidget(toolBar_);
+    layout->addWidget(banner_);
+    connect(toolBar_, &HeaderToolBar::itemChosen, this, &MainWindow::chooseToolBarItem);
+    return header;
+}
+
+void MainWindow::connectCommands() {
+    CollectTab& tab = *collect_;
+    connect(tab.generate, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(tab.pause, &QPushButton::clicked, this, [this] {
+        collect_->pause->setText(qText(job_.togglePause(collect_->pause->text().toStdString())));
+    });
+    connect(tab.stop, &QPushButton::clicked, this, [this] { job_.stop(); });
+    connect(tab.addToList, &QPushButton::clicked, this, &MainWindow::addToList);
+    connect(tab.changeSavePath, &QPushButton::clicked, this, &MainWindow::chooseSavePath);
+    connect(tab.savePath, &QLineEdit::textEdited, this,
+            [this](const QString& path) { host_.savePathEdited(path.toStdString()); });
+    connect(tab.importList, &QPushButton::clicked, this, &MainWindow::importList);
+    connect(tab.exportList, &QPushButton::clicked, this, &MainWindow::exportList);
+    connect(tab.deleteRows, &QPushButton::clicked, this, &MainWindow::deleteSelectedRows);
+    connect(tab.clearList, &QPushButton::clicked, this, &MainWindow::clearList);
+    connect(tab.listView, &ItemListView::menuRequested, this, &MainWindow::showListMenu);
+
+    AddressBox* box = tab.addressBox;
+    connect(box, &AddressBox::leftPressed, this, [box] {
+        const QString after =
+            QString::fromStdString(addressBoxAfterPress(box->text().toStdString()));
+        if (after != box->text())
+            box->setText(after);
+    });
+    connect(box, &AddressBox::leftReleased, box, &QLineEdit::selectAll);
+    connect(box, &AddressBox::focusLost, this, [this, box] {
+        const QString after = QString::fromStdString(
+            addressBoxAfterFocusLost(box->text().toStdString(), collector_.mode()));
+        if (after != box->text())
+            box->setText(after);
+    });
+    connect(box, &AddressBox::doubleClicked, this, &MainWindow::pastedLinesWindow);
+}
+
+void MainWindow::setWaitingForBrandWords(bool waiting) {
+    waitingForBrandWords_ = waiting;
+    collect_->generate->setEnabled(!waiting && !job_.isRunning());
+}
+
+void MainWindow::chooseToolBarItem(int item) {
+    if (item == HeaderToolBar::itemCount) {
+        askExit();
+        return;
+    }
+    const ModeSwitch change = switchMode(item);
+    banner_->setPicture(item);
+    banner_->setPrompt(QString::fromStdString(change.bannerPrompt));
+    tabs_->setCurrentIndex(static_cast<int>(change.tab));
+    if (change.addressLabel)
+        collect_->addressLabel->setText(QString::fromStdString(*change.addressLabel));
+    if (change.collectMode) {
+        const QString after = QString::fromStdString(
+            addressBoxAfterModeSwitch(collect_->addressBox->text().toStdString(), collector_.mode(),
+                                      *change.collectMode, collector_.pastedLines()));
+        if (after != collect_->addressBox->text())
+            collect_->addressBox->setText(after);
+        collector_.setMode(*change.collectMode);
+    }
+}
+
+void MainWindow::askExit() {
+    ExitDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        emit exitConfirmed();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // Without a notification area a hidden window could not be brought back.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        askExit();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        toolBar_->update();
+}
+
+void MainWindow::generate() {
+    if (waitingForBrandWords_)
+        return;
+    job_.start();
+    // The start ticks the login-prompt box when it showed the prompt.
+    settings_->showSettings();
+}
+
+void MainWindow::addToList() {
+    if (collecting_)
+        return;
+    // Collection lets the window take input between downloads; no second collection or job
+    // may start meanwhile.
+    collecting_ = true;
+    collect_->addToList->setEnabled(false);
+    collect_->generate->setEnabled(false);
+    collector_.addToList(collect_->addressBox->text().toStdString());
+    collecting_ = false;
+    collect_->addToList->setEnabled(true);
+    collect_->generate->setEnabled(!waitingForBrandWords_);
+}
+
+void MainWindow::chooseSavePath() {
+    const QString chosen =
+        chooseFile(this, QFileDialog::AcceptSave, apptext::packageFileFilter, "csv");
+    if (chosen.isEmpty())
+        return;
+    const SavePathChoice choice = caskwell::chooseSavePath(chosen.toStdString());
+    const QString shown = QString::fromStdString(choice.boxText);
+    collect_->savePath->setText(shown);
+    host_.savePathEdited(choice.boxText);
+    if (choice.refused)
+        showMessage(text(apptext::badFileName), text(apptext::hintTitle));
+}
+
+void MainWindow::importList() {
+    const QString chosen =
+        chooseFile(this, QFileDialog::AcceptOpen, apptext::listFileFilter, "txt");
+    if (chosen.isEmpty())
+        return;
+    const std::optional<std::vector<ItemEntry>> entries = importListFile(chosen.toStdString());
+    if (!entries) {
+        showMessage(text(apptext::unreadableFile) + chosen, text(apptext::hintTitle));
+        return;
+    }
+    session_.list.assign(*entries);
+    setItemCount(session_.list.size());
+    showMessage(text(apptext::imported), text(apptext::importedTitle));
+}
+
+void MainWindow::exportList() {
+    if (session_.list.size() == 0)
+        return;
+    const QString chosen =
+        chooseFile(this, QFileDialog::AcceptSave, apptext::listFileFilter, "txt");
+    if (chosen.isEmpty())
+        return;
+    if (!exportListFile(chosen.toStdString(), session_.list.entries())) {
+        showMessage(text(apptext::unwritableFile) + chosen, text(apptext::hintTitle));
+        return;
+    }
+    showMessage(text(apptext::exported), QString());
+}
+
+void MainWindow::deleteSelectedRows() {
+    session_.list.removeSelected();
+    setItemCount(session_.list.size());
+}
+
+void MainWindow::clearList() {
+    session_.list.clear();
+    setItemCount(0);
+}
+
+void MainWindow::showListMenu(const QPoint& position) {
+    QMenu menu(this);
+    menu.setObjectName("listMenu");
+    menu.addAction(text(apptext::menuExportList));
+    menu.addAction(text(apptext::menuOpenAddress), this, &MainWindow::openAddress);
+    menu.addAction(text(apptext::menuSpreadsheet), this, &MainWindow::openSpreadsheet);
+    menu.addSeparator();
+    menu.addAction(text(apptext::menuCopyAddress), this, [this] {
+        QApplication::clipboard()->setText(
+            QString::fromStdString(collect_->listView->currentEntry().address));
+    });
+    menu.addAction(text(apptext::menuCopyTitle), this, [this] {
+        QApplication::clipboard()->setText(
+            QString::fromStdString(collect_->listView->currentEntry().title));
+    });
+    menu.addAction(text(apptext::menuDeleteSelected), this, &MainWindow::deleteSelectedRows);
+    menu.addSeparator();
+    menu.exec(position);
+}
+
+void MainWindow::openAddress() {
+    const QUrl address(QString::fromStdString(collect_->listView->currentEntry().address),
+                       QUrl::TolerantMode);
+    // Only web addresses go to the default handler: a list file could name anything.
+    if (address.scheme() == "http" || address.scheme() == "https")
+        QDesktopServices::openUrl(address);
+}
+
+void MainWindow::openSpreadsheet() {
+    const std::filesystem::path file = session_.home.spreadsheetFile();
+    if (!writeItemSheet(file, session_.list.entries(), [] { QApplication::processEvents(); })) {
+        showMessage(text(apptext::unwritableFile) + QString::fromStdString(file.string()),
+                    text(apptext::hintTitle));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+void MainWindow::pastedLinesWindow() {
+    PasteDialog dialog(collector_.pastedLines(), session_.hosts.itemDetailHost, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const PasteConfirmation confirmed =
+        confirmPastedLines(dialog.boxText(), collect_->addressBox->text().toStdString());
+    collector_.setPastedLines(confirmed.pastedLines);
+    collect_->addressBox->setText(QString::fromStdString(confirmed.addressBox));
+}
+
+void MainWindow::appendLog(const QString& text) {
+    collect_->log->appendText(text);
+}
+
+void MainWindow::appendLog(const std::string& text) {
+    appendLog(QString::fromStdString(text));
+}
+
+void MainWindow::setItemCount(std::size_t count) {
+    collect_->itemCount->setText(QString::number(count));
+}
+
+void MainWindow::setJobControls(bool running) {
+    collect_->setJobControls(running);
+    if (!running && waitingForBrandWords_)
+        collect_->generate->setEnabled(false);
+}
+
+void MainWindow::showCompletionWindow(const JobCounts& counts) {
+    auto* window = new CompletionWindow(counts, this);
+    window->show();
+}
+
+void MainWindow::showSavePath(const QString& text) {
+    collect_->savePath->setText(text);
+}
+
+void MainWindow::showMessage(const QString& text, const QString& title) {
+    showMessageBox(this, text, title);
+}
+
+WizardOutcome MainWindow::showWizard() {
+    WizardDialog wizard(session_.runOptions, browser_, this);
+    wizard.exec();
+    return wizard.outcome();
+}
+
+void MainWindow::showLoginBrowser() {
+    LoginBrowser browser(browser_, loginAddress(session_.hosts), this);
+    browser.exec();
+}
+
+StopAnswer MainWindow::askStop() {
+    return askStopQuestion(this);
+}
+
+void MainWindow::clearPastedLines() {
+    collector_.setPastedLines({});
+}
+
+std::optional<PageRange> MainWindow::askPageRange(int pageCount) {
+    PageRangeDialog dialog(pageCount, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.range();
+}
+
+void MainWindow::processEvents() {
+    QApplication::processEvents();
+}
+
+} // namespace caskwell

@@ -1,0 +1,74 @@
+#include "app/page_range_dialog.h"
+
+#include "collect/collect_texts.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace caskwell {
+
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+PageRangeDialog::PageRangeDialog(int pageCount, QWidget* parent)
+    : QDialog(parent), pageCount_(pageCount) {
+    setObjectName("pageRange");
+    setWindowTitle(qText(collecttext::rangeTitle));
+    auto* layout = new QVBoxLayout(this);
+    auto* explanation = new QLabel(qText(collecttext::rangeExplanation), this);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+
+    auto* row = new QHBoxLayout;
+    first_ = new QLineEdit(this);
+    first_->setObjectName("firstPage");
+    last_ = new QLineEdit(this);
+    last_->setObjectName("lastPage");
+    row->addWidget(new QLabel(qText(collecttext::rangeFromLabel), this));
+    row->addWidget(first_);
+    row->addWidget(new QLabel(qText(collecttext::rangeToLabel), this));
+    row->addWidget(last_);
+    auto* confirmButton = new QPushButton(qText(collecttext::rangeConfirm), this);
+    confirmButton->setObjectName("rangeConfirm");
+    confirmButton->setDefault(true);
+    row->addWidget(confirmButton);
+    layout->addLayout(row);
+
+    message_ = new QLabel(this);
+    message_->setObjectName("rangeMessage");
+    message_->setStyleSheet(QStringLiteral("color: #c00000"));
+    message_->hide();
+    layout->addWidget(message_);
+    connect(confirmButton, &QPushButton::clicked, this, &PageRangeDialog::confirm);
+}
+
+void PageRangeDialog::confirm() {
+    const PageRange range{readPageNumber(first_->text().toStdString()),
+                          readPageNumber(last_->text().toStdString())};
+    const std::string_view error = pageRangeError(pageCount_, range);
+    if (!error.empty()) {
+        message_->setText(qText(error));
+        message_->show();
+        return;
+    }
+    message_->hide();
+    range_ = range;
+    accept();
+}
+
+void PageRangeDialog::reject() {}
+
+void PageRangeDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+} // namespace caskwell

@@ -1,0 +1,100 @@
+#include "app/program.h"
+
+#include "app/brand_word_fetch.h"
+#include "app/browser_profile.h"
+#include "app/demo_market.h"
+#include "app/main_window.h"
+#include "app/message_boxes.h"
+#include "app/splash_window.h"
+#include "app/tray_icon.h"
+#include "app/wizard_dialog.h"
+#include "session/program_session.h"
+#include "web/cookie_store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <iostream>
+
+namespace caskwell {
+
+namespace {
+
+// How long the full progress bar stays before the main window shows.
+constexpr int splashLingerMs = 300;
+// Time for the pages of the start tab to load before a screenshot.
+constexpr int screenshotDelayMs = 1500;
+
+} // namespace
+
+Program::Program(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+
+Program::~Program() = default;
+
+bool Program::start() {
+    auto splash = std::make_unique<SplashWindow>();
+    splash->show();
+    splash->setProgress(0);
+
+    std::string home = commandLine_.home;
+    if (commandLine_.demo) {
+        try {
+            demo_ = std::make_unique<DemoMarket>();
+        } catch (const std::exception& error) {
+            std::cerr << "caskwell: the sample marketplace could not start: " << error.what()
+                      << "\n";
+            return false;
+        }
+        home = demo_->home().string();
+    }
+    session_ = openProgramSession(home);
+    splash->setProgress(25);
+
+    browser_ =
+        std::make_unique<BrowserProfile>(session_->home.root() / "browser", sharedCookieStore());
+    window_ = std::make_unique<MainWindow>(*session_, *browser_, session_->itemEngines());
+    connect(window_.get(), &MainWindow::exitConfirmed, qApp, &QApplication::quit,
+            Qt::QueuedConnection);
+    splash->setProgress(85);
+
+    tray_ = std::make_unique<TrayIcon>(*window_);
+    splash->setProgress(100);
+    QTimer::singleShot(splashLingerMs, this, [this, splash = splash.release()] {
+        splash->close();
+        splash->deleteLater();
+        showMainWindow();
+    });
+    return true;
+}
+
+void Program::showMainWindow() {
+    window_->show();
+    // No job may start before the brand words are in: the engines read them.
+    window_->setWaitingForBrandWords(true);
+    brandWords_ = std::make_unique<BrandWordFetch>(session_->hosts, [this](BrandWordList words) {
+        session_->brandWords = std::move(words);
+        window_->setWaitingForBrandWords(false);
+    });
+    if (!commandLine_.screenshots.empty()) {
+        window_->chooseToolBarItem(2);
+        QTimer::singleShot(screenshotDelayMs, this, &Program::saveScreenshots);
+        return;
+    }
+    if (!session_->warning.empty())
+        showMessageBox(window_.get(), QString::fromStdString(session_->warning),
+                       QString::fromUtf8("提示"));
+}
+
+void Program::saveScreenshots() {
+    const QDir folder(QString::fromStdString(commandLine_.screenshots));
+    bool saved = window_->grab().save(folder.filePath(QStringLiteral("main-window.png")));
+    WizardDialog wizard(session_->runOptions, *browser_, window_.get());
+    wizard.show();
+    QApplication::processEvents();
+    saved = wizard.grab().save(folder.filePath(QStringLiteral("wizard.png"))) && saved;
+    wizard.close();
+    QApplication::exit(saved ? 0 : 1);
+}
+
+} // namespace caskwell

@@ -1,0 +1,46 @@
+#pragma once
+// The desktop program from start to end: the splash window, the home and its options, the main
+// window, the notification-area icon and the brand-word fetch. The program ends when the main
+// window's exit confirmation is answered "确 定".
+
+#include "app/command_line.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace caskwell {
+
+class BrandWordFetch;
+class BrowserProfile;
+class DemoMarket;
+class MainWindow;
+class TrayIcon;
+struct ProgramSession;
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    explicit Program(CommandLine commandLine);
+    ~Program() override;
+
+    // Runs the start-up up to the visible main window; false when the program cannot run.
+    bool start();
+
+    MainWindow* window() { return window_.get(); }
+
+private:
+    void showMainWindow();
+    void saveScreenshots();
+
+    CommandLine commandLine_;
+    // In the order they are needed; they go in reverse.
+    std::unique_ptr<DemoMarket> demo_;
+    std::unique_ptr<ProgramSession> session_;
+    std::unique_ptr<BrowserProfile> browser_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<BrandWordFetch> brandWords_;
+};
+
+} // namespace caskwell

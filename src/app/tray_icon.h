@@ -1,0 +1,30 @@
+#pragma once
+// The notification-area icon: a double click brings the main window back, its menu offers
+// "退出程序".
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+namespace caskwell {
+
+class MainWindow;
+
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayIcon(MainWindow& window);
+
+    QSystemTrayIcon& icon() { return icon_; }
+    QMenu& menu() { return menu_; }
+
+    // What a double click does: the window shown and restored to its normal state.
+    void restoreWindow();
+
+private:
+    MainWindow& window_;
+    QMenu menu_;
+    QSystemTrayIcon icon_;
+};
+
+} // namespace caskwell

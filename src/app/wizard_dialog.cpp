@@ -1,0 +1,157 @@
+#include "app/wizard_dialog.h"
+
+#include "app/browser_profile.h"
+#include "app/message_boxes.h"
+#include "config/wizard_confirm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace caskwell {
+
+namespace {
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// A drop-down list with nothing chosen yet.
+QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
+    auto* box = new QCheckBox(text(caption), parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+WizardDialog::WizardDialog(RunOptions& options, BrowserProfile& profile, QWidget* parent)
+    : QDialog(parent), options_(options), profile_(profile) {
+    setObjectName("wizard");
+    setWindowTitle(text("生成向导"));
+    setFixedSize(683, 530);
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(firstStep(), text("第一步，宝贝重组选项设置"));
+    tabs_->addTab(secondStep(), text("第二步，图片空间上传设置"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            showSecondStepBrowser();
+    });
+    layout->addWidget(tabs_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancelButton = new QPushButton(text("取消"), this);
+    cancelButton->setObjectName("wizardCancel");
+    auto* confirmButton = new QPushButton(text("确认"), this);
+    confirmButton->setObjectName("wizardConfirm");
+    confirmButton->setDefault(true);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(confirmButton);
+    layout->addLayout(buttons);
+    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
+    connect(confirmButton, &QPushButton::clicked, this, &WizardDialog::confirm);
+}
+
+QWidget* WizardDialog::firstStep() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    titleCleaning_ = checkBox(page, "titleCleaning", "去除标题中的品牌及违规词");
+    addSourceLink_ = checkBox(page, "addSourceLink", "在描述末尾加上原宝贝链接（透明方式隐藏）");
+    swapImages_ = checkBox(page, "swapImages", "第1张主图与第3张主图交换");
+    brandOther_ = checkBox(page, "brandOther", "品牌改为“other/其他”");
+    adjustPrice_ = checkBox(page, "adjustPrice", "调整价格");
+    grid->addWidget(titleCleaning_, 0, 0);
+    grid->addWidget(addSourceLink_, 0, 1);
+    grid->addWidget(swapImages_, 0, 2);
+    grid->addWidget(brandOther_, 1, 0);
+
+    auto* priceRow = new QHBoxLayout;
+    priceOperator_ =
+        choiceList(page, "priceOperator", {text("加"), text("减"), text("乘"), text("除")});
+    priceOperand_ = new QLineEdit(page);
+    priceOperand_->setObjectName("priceOperand");
+    priceRounding_ = choiceList(page, "priceRounding", {QString(), text("元以下四舍五入")});
+    priceRow->addWidget(adjustPrice_);
+    priceRow->addWidget(priceOperator_);
+    priceRow->addWidget(priceOperand_);
+    priceRow->addWidget(priceRounding_);
+    priceRow->addStretch();
+    grid->addLayout(priceRow, 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* WizardDialog::secondStep() {
+    // Choices for putting pictures into an online picture space; nothing reads them.
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QCheckBox(text("将宝贝图片上传到图片空间"), page));
+    auto* refresh = new QPushButton(text("刷新"), page);
+    refresh->setObjectName("wizardRefresh");
+    row->addStretch();
+    row->addWidget(refresh);
+    layout->addLayout(row);
+    browserPlace_ = new QWidget(page);
+    browserPlace_->setLayout(new QVBoxLayout);
+    browserPlace_->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browserPlace_, 1);
+    return page;
+}
+
+void WizardDialog::showSecondStepBrowser() {
+    if (browserShown_)
+        return;
+    browserShown_ = true;
+    QWebEngineView* view = profile_.createView(browserPlace_);
+    view->setObjectName("wizardBrowser");
+    view->setHtml(
+        text("<html><body><p>图片空间：登陆后可在此查看已上传的图片。</p></body></html>"));
+    browserPlace_->layout()->addWidget(view);
+}
+
+void WizardDialog::confirm() {
+    WizardControls controls;
+    controls.adjustPrice = adjustPrice_->isChecked();
+    controls.priceOperator = priceOperator_->currentText().toStdString();
+    controls.operandText = priceOperand_->text().toStdString();
+    controls.priceRounding = priceRounding_->currentText().toStdString();
+    controls.titleCleaning = titleCleaning_->isChecked();
+    controls.swapImages = swapImages_->isChecked();
+    controls.addSourceLink = addSourceLink_->isChecked();
+    controls.brandOther = brandOther_->isChecked();
+    const WizardConfirmOutcome confirmed = confirmWizard(controls, options_);
+    if (!confirmed.accepted) {
+        if (confirmed.refusal)
+            showMessageBox(this, *confirmed.refusal);
+        return;
+    }
+    options_ = confirmed.options;
+    outcome_ = WizardOutcome::Confirmed;
+    accept();
+}
+
+void WizardDialog::cancel() {
+    outcome_ = WizardOutcome::Cancelled;
+    reject();
+}
+
+} // namespace caskwell
