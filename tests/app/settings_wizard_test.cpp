@@ -1,0 +1,182 @@
+// The configuration tab bound to the settings, saving the options file, the attribute map, and
+// the generation wizard's confirm, cancel and close box.
+#include "config/options_file.h"
+#include "modal_answer.h"
+#include "test_registry.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
+
+namespace caskwell::testing {
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+class SettingsWizardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { f_ = std::make_unique<WindowFixture>(); }
+    void cleanup() { f_.reset(); }
+
+    void freshOptionsShowTheirDefaults() {
+        QVERIFY(check("downloadImages").isChecked());
+        QVERIFY(check("mobileDescription").isChecked());
+        QVERIFY(!check("saleValueConversion").isChecked());
+        QVERIFY(radio("removeLinks").isChecked());
+        QVERIFY(!radio("keepLinks").isChecked() && !radio("replaceLinks").isChecked());
+        QCOMPARE(f_->find<QLineEdit>("replacementLink").text(), QString());
+        const QString map = f_->find<QPlainTextEdit>("attributeMap").toPlainText();
+        QVERIFY(map.startsWith(u("2016==2016年\n颜色==颜色分类\n")));
+        QVERIFY(map.endsWith(u("2017冬季==2017年冬季\n")));
+        QCOMPARE(map.count('\n'), 28);
+        QVERIFY(radio("taobaoOutput").isChecked());
+        QVERIFY(!check("loginPromptShown").isChecked());
+    }
+
+    void controlsAreTheSettingsAtOnce() {
+        check("downloadImages").setChecked(false);
+        radio("replaceLinks").setChecked(true);
+        QTest::keyClicks(&f_->find<QLineEdit>("replacementLink"), "http://mine.example/");
+        f_->find<QPlainTextEdit>("attributeMap").setPlainText(u("颜色==颜色分类\n尺寸==尺码"));
+        radio("bizOutput").setChecked(true);
+        const Settings settings = f_->session->settings.snapshot();
+        QVERIFY(!settings.downloadDescriptionImages);
+        QCOMPARE(settings.linkHandling, LinkHandling::Replace);
+        QCOMPARE(settings.replacementLink, std::string("http://mine.example/"));
+        QCOMPARE(settings.attributeMapText, std::string("颜色==颜色分类\r\n尺寸==尺码"));
+        QVERIFY(settings.bizOutputTicked);
+        // The output mode changes only when the options are saved.
+        QCOMPARE(f_->session->settings.outputMode(), OutputMode::Taobao);
+    }
+
+    void saveReportsWhatItDid_data() {
+        QTest::addColumn<bool>("replaceWithoutLink");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("saved") << false << u("提示|已经保存！") << 4;
+        QTest::newRow("replacement link missing") << true << u("|请填写待替换链接！") << 5;
+    }
+
+    void saveReportsWhatItDid() {
+        QFETCH(bool, replaceWithoutLink);
+        radio("bizOutput").setChecked(true);
+        if (replaceWithoutLink)
+            radio("replaceLinks").setChecked(true);
+        QString seen;
+        whenModal("messageBox", [&](QWidget& box) {
+            seen = box.windowTitle() + "|" + box.findChild<QLabel*>("qt_msgbox_label")->text();
+            clickButton(box, u("确定"));
+        });
+        f_->find<QPushButton>("saveSettings").click();
+        QTEST(seen, "message");
+        QTEST(static_cast<int>(f_->session->settings.outputMode()), "mode");
+
+        // What was saved comes back at the next start.
+        SettingsModel reloaded;
+        loadOptions(f_->session->home, reloaded);
+        QTEST(static_cast<int>(reloaded.outputMode()), "mode");
+    }
+
+    void attributePairsAreAdded() {
+        QString seen;
+        whenModal("messageBox", [&](QWidget& box) {
+            seen = box.windowTitle() + "|" + box.findChild<QLabel*>("qt_msgbox_label")->text();
+            clickButton(box, u("确定"));
+        });
+        f_->find<QLineEdit>("upperName").setText(u("材质"));
+        f_->find<QPushButton>("addPair").click();
+        QCOMPARE(seen, u("提示|上下属性名不能为空"));
+        QCOMPARE(f_->find<QLineEdit>("upperName").text(), u("材质"));
+
+        f_->find<QLineEdit>("lowerName").setText(u("面料"));
+        f_->find<QPushButton>("addPair").click();
+        QVERIFY(f_->find<QPlainTextEdit>("attributeMap")
+                    .toPlainText()
+                    .endsWith(u("2017冬季==2017年冬季\n材质==面料\n")));
+        QVERIFY(f_->find<QLineEdit>("upperName").text().isEmpty());
+        QVERIFY(f_->find<QLineEdit>("lowerName").text().isEmpty());
+        QVERIFY(f_->session->settings.snapshot().attributeMapText.ends_with("材质==面料\r\n"));
+    }
+
+    void wizardStoresTheConfirmedChoices() {
+        f_->session->runOptions.priceOperand = 7;
+        QString refusal;
+        whenModal("wizard", [&](QWidget& wizard) {
+            // Every showing starts empty.
+            QVERIFY(!wizard.findChild<QCheckBox*>("adjustPrice")->isChecked());
+            QCOMPARE(wizard.findChild<QComboBox*>("priceOperator")->currentText(), QString());
+            QCOMPARE(wizard.findChild<QLineEdit*>("priceOperand")->text(), QString());
+            QCOMPARE(wizard.size(), QSize(683, 530));
+            wizard.findChild<QCheckBox*>("adjustPrice")->setChecked(true);
+            wizard.findChild<QCheckBox*>("swapImages")->setChecked(true);
+            wizard.findChild<QComboBox*>("priceOperator")->setCurrentText(u("乘"));
+            whenModal("messageBox", [&](QWidget& box) {
+                refusal = box.findChild<QLabel*>("qt_msgbox_label")->text();
+                clickButton(box, u("确定"));
+                // Still open: the operand is filled and confirmed again.
+                wizard.findChild<QLineEdit*>("priceOperand")->setText(u("1.5"));
+                wizard.findChild<QComboBox*>("priceRounding")->setCurrentIndex(1);
+                clickButton(wizard, u("确认"));
+            });
+            clickButton(wizard, u("确认"));
+        });
+        QCOMPARE(f_->window->showWizard(), WizardOutcome::Confirmed);
+        QCOMPARE(refusal, u("选择调整价格后，加减乘除后的空格不能为空！"));
+        const RunOptions& options = f_->session->runOptions;
+        QVERIFY(options.adjustPrice && options.swapImages);
+        QVERIFY(!options.titleCleaning && !options.brandOther && !options.addSourceLink);
+        QCOMPARE(options.priceOperator, std::string("乘"));
+        QCOMPARE(options.priceOperand, 1.5);
+        QCOMPARE(options.priceRounding, std::string("元以下四舍五入"));
+    }
+
+    void wizardLeftWithoutConfirmStoresNothing_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("cancel") << false << static_cast<int>(WizardOutcome::Cancelled);
+        QTest::newRow("close box") << true << static_cast<int>(WizardOutcome::Closed);
+    }
+
+    void wizardLeftWithoutConfirmStoresNothing() {
+        QFETCH(bool, closeBox);
+        f_->session->runOptions.titleCleaning = true;
+        whenModal("wizard", [closeBox](QWidget& wizard) {
+            wizard.findChild<QCheckBox*>("brandOther")->setChecked(true);
+            if (closeBox)
+                wizard.close();
+            else
+                clickButton(wizard, u("取消"));
+        });
+        QTEST(static_cast<int>(f_->window->showWizard()), "outcome");
+        QVERIFY(f_->session->runOptions.titleCleaning);
+        QVERIFY(!f_->session->runOptions.brandOther);
+    }
+
+private:
+    QCheckBox& check(const char* name) { return f_->find<QCheckBox>(name); }
+    QRadioButton& radio(const char* name) { return f_->find<QRadioButton>(name); }
+
+    std::unique_ptr<WindowFixture> f_;
+};
+
+CASKWELL_TEST_CLASS(SettingsWizardTest)
+
+} // namespace caskwell::testing
+
+#include "settings_wizard_test.moc"
