@@ -42,6 +42,12 @@ bench: build
 	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20
 	$(BUILD_DIR)/bench/caskwell_text_bench
 
+# The desktop program on the sample marketplace, in a temporary home.
+.PHONY: run
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target caskwell
+	$(BUILD_DIR)/src/app/caskwell --demo
+
 format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 

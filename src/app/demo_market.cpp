@@ -30,6 +30,11 @@ DemoMarket::DemoMarket() : home_(makeTemporaryHome()) {
     }
 }
 
+std::string DemoMarket::sampleShopAddress() const {
+    // The marketplace tells its shops apart by the host name; *.localhost is the loopback.
+    return "http://shop3.localhost:" + std::to_string(market_.httpPort()) + "/";
+}
+
 DemoMarket::~DemoMarket() {
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);

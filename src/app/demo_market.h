@@ -5,6 +5,7 @@
 #include "market/market.h"
 
 #include <filesystem>
+#include <string>
 
 namespace caskwell {
 
@@ -20,6 +21,8 @@ public:
 
     const std::filesystem::path& home() const { return home_; }
     const market::Market& market() const { return market_; }
+    // The front page of a sample shop of three list pages.
+    std::string sampleShopAddress() const;
 
 private:
     market::Market market_;

@@ -198,6 +198,11 @@ void MainWindow::askExit() {
         emit exitConfirmed();
 }
 
+void MainWindow::prepareCollection(int item, const QString& address) {
+    chooseToolBarItem(item);
+    collect_->addressBox->setText(address);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     // Without a notification area a hidden window could not be brought back.

@@ -36,6 +36,10 @@ public:
     void chooseToolBarItem(int item);
     // "退出程序？": on "确 定" the window reports exitConfirmed.
     void askExit();
+    // Picks tool-bar item `item` and puts `address` into the address box, as a user would.
+    void prepareCollection(int item, const QString& address);
+    // "添加到列表".
+    void addToList();
 
     // The copy job's host operations, on the GUI thread.
     void appendLog(const QString& text) override;
@@ -65,7 +69,6 @@ private:
     QWidget* buildHeader();
     void connectCommands();
     void generate();
-    void addToList();
     void chooseSavePath();
     void importList();
     void exportList();

@@ -25,6 +25,8 @@ namespace {
 constexpr int splashLingerMs = 300;
 // Time for the pages of the start tab to load before a screenshot.
 constexpr int screenshotDelayMs = 1500;
+// The tool-bar item "店铺采集".
+constexpr int shopItem = 4;
 
 } // namespace
 
@@ -76,8 +78,11 @@ void Program::showMainWindow() {
         session_->brandWords = std::move(words);
         window_->setWaitingForBrandWords(false);
     });
+    if (demo_)
+        window_->prepareCollection(shopItem, QString::fromStdString(demo_->sampleShopAddress()));
     if (!commandLine_.screenshots.empty()) {
-        window_->chooseToolBarItem(2);
+        if (demo_)
+            window_->addToList();
         QTimer::singleShot(screenshotDelayMs, this, &Program::saveScreenshots);
         return;
     }

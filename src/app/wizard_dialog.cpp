@@ -29,6 +29,8 @@ QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& item
     list->setObjectName(name);
     list->addItems(items);
     list->setCurrentIndex(-1);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumWidth(64);
     return list;
 }
 
