@@ -27,7 +27,9 @@ namespace caskwell::testing {
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // A download as a copy job's worker makes it: on a thread of its own.
 std::string workerFetch(const std::string& url) {
@@ -48,8 +50,8 @@ private slots:
     void init() {
         cookies_ = std::make_unique<CookieStore>();
         setSharedCookieStore(cookies_.get());
-        browser_ = std::make_unique<BrowserProfile>(storage_.path().toStdString() + "/browser",
-                                                    *cookies_);
+        browser_ =
+            std::make_unique<BrowserProfile>(storage_.path().toStdString() + "/browser", *cookies_);
         view_.reset(browser_->createView(nullptr));
     }
     void cleanup() {
@@ -79,8 +81,8 @@ private slots:
         view_.reset();
         browser_.reset();
         workerFetch(http("/diag/set-cookie?h=earlier%3D1%3B%20Path%3D%2F"));
-        browser_ = std::make_unique<BrowserProfile>(storage_.path().toStdString() + "/browser",
-                                                    *cookies_);
+        browser_ =
+            std::make_unique<BrowserProfile>(storage_.path().toStdString() + "/browser", *cookies_);
         view_.reset(browser_->createView(nullptr));
         QVERIFY(pageText("/diag/echo").contains(u("earlier=1")));
     }
@@ -118,10 +120,11 @@ private slots:
             clickButton(box, u("确定"));
         });
         f.find<QPushButton>("generate").click();
-        QCOMPARE(seen, (QStringList{u("注意：登陆才能匹配属性！不登陆采集无属性"),
-                                    u("采集1688宝贝生成数据包时：\n请先登陆一下阿里网站，可用任意阿里或"
-                                      "淘宝账号登陆\n点确定后弹出登陆窗口！"),
-                                    u("loginBrowser"), u("wizard")}));
+        QCOMPARE(seen,
+                 (QStringList{u("注意：登陆才能匹配属性！不登陆采集无属性"),
+                              u("采集1688宝贝生成数据包时：\n请先登陆一下阿里网站，可用任意阿里或"
+                                "淘宝账号登陆\n点确定后弹出登陆窗口！"),
+                              u("loginBrowser"), u("wizard")}));
         QVERIFY(f.find<QCheckBox>("loginPromptShown").isChecked());
         setExtraCaFile({});
     }

@@ -6,8 +6,11 @@
 #include "app/item_list_view.h"
 #include "app/operation_log.h"
 #include "app/save_path.h"
+#include "app/spreadsheet_export.h"
+#include "engine/catalog/zip_member.h"
 #include "modal_answer.h"
 #include "test_registry.h"
+#include "url_recorder.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -21,9 +24,11 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 
 namespace caskwell::testing {
@@ -73,6 +78,23 @@ void whenMenu(std::function<void(QMenu&)> act) {
         act(*menu);
     });
     timer->start();
+}
+
+// Opens the list menu, notes its items (separators as "-") and chooses `caption`.
+QStringList chooseFromListMenu(ItemListView& view, const char* caption) {
+    QStringList shown;
+    whenMenu([&shown, caption](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            shown << (action->isSeparator() ? u("-") : action->text());
+        for (QAction* action : menu.actions())
+            if (action->text() == u(caption)) {
+                action->trigger();
+                break;
+            }
+        menu.close();
+    });
+    emit view.customContextMenuRequested(QPoint(10, 10));
+    return shown;
 }
 
 std::vector<ItemEntry> sampleRows() {
@@ -363,18 +385,7 @@ private slots:
 
         QStringList shown;
         const auto useMenu = [&](const char* caption) {
-            whenMenu([&shown, caption](QMenu& menu) {
-                shown.clear();
-                for (QAction* action : menu.actions())
-                    shown << (action->isSeparator() ? u("-") : action->text());
-                for (QAction* action : menu.actions())
-                    if (action->text() == u(caption)) {
-                        action->trigger();
-                        break;
-                    }
-                menu.close();
-            });
-            emit view.customContextMenuRequested(QPoint(10, 10));
+            shown = chooseFromListMenu(view, caption);
         };
 
         QApplication::clipboard()->setText(u("before"));
@@ -395,6 +406,77 @@ private slots:
         useMenu("删除选中宝贝");
         QCOMPARE(f.session->list.size(), std::size_t{3});
         QCOMPARE(f.find<QLabel>("itemCount").text(), u("3"));
+    }
+
+    void listMenuOpensAddressesAndTheSpreadsheet() {
+        WindowFixture f;
+        for (const ItemEntry& entry : sampleRows())
+            f.session->list.append(entry);
+        f.session->list.append({"本地文件", "", "file:///etc/passwd", "5"});
+        auto& view = f.find<ItemListView>("itemList");
+        QVERIFY(waitFor([&] { return view.model()->rowCount() == 5; }));
+        UrlRecorder handlers({"http", "https", "file"});
+
+        const auto makeCurrent = [&](int row) {
+            view.selectionModel()->setCurrentIndex(view.model()->index(row, 0),
+                                                   QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+        };
+        makeCurrent(1);
+        chooseFromListMenu(view, "用IE打开宝贝链接");
+        QCOMPARE(handlers.opened, QList<QUrl>{QUrl("http://detail.example/offer/2.html")});
+        // Only web addresses go to the default handler.
+        makeCurrent(4);
+        chooseFromListMenu(view, "用IE打开宝贝链接");
+        QCOMPARE(handlers.opened.size(), 1);
+
+        chooseFromListMenu(view, "用EXCEL打开宝贝列表");
+        const std::filesystem::path sheet = f.session->home.spreadsheetFile();
+        QCOMPARE(sheet.filename().string(), std::string("temp.xlsx"));
+        QVERIFY(std::filesystem::exists(sheet));
+        QCOMPARE(handlers.opened.last(), QUrl::fromLocalFile(QString::fromStdString(sheet)));
+    }
+
+    void unwritableSpreadsheetIsReportedNotOpened() {
+        WindowFixture f;
+        f.session->list.append(sampleRows()[0]);
+        // A folder where the file should go.
+        std::filesystem::create_directories(f.session->home.spreadsheetFile());
+        UrlRecorder handlers({"file"});
+        SeenMessage seen;
+        closeNextMessage(seen);
+        chooseFromListMenu(f.find<ItemListView>("itemList"), "用EXCEL打开宝贝列表");
+        QCOMPARE(seen.text,
+                 u("无法写入文件：") + QString::fromStdString(f.session->home.spreadsheetFile()));
+        QVERIFY(handlers.opened.isEmpty());
+    }
+
+    void spreadsheetHoldsTheListAsText() {
+        QTemporaryDir folder;
+        const std::filesystem::path file = folder.filePath("list.xlsx").toStdString();
+        int rowsDone = 0;
+        QVERIFY(writeItemSheet(file, sampleRows(), [&] { ++rowsDone; }));
+        QCOMPARE(rowsDone, 4);
+
+        const std::string strings = zipMemberBytes(file, "xl/sharedStrings.xml").value_or("");
+        // Headers, then each row's title, price, address and id, in the list's order.
+        std::size_t at = 0;
+        for (const char* cell : {"宝贝名称", "宝贝价格", "宝贝地址", "id", "连衣裙", "12.50",
+                                 "http://detail.example/offer/1.html", "T恤", "9.9"}) {
+            at = strings.find(">" + std::string(cell) + "<", at);
+            QVERIFY2(at != std::string::npos, cell);
+        }
+        const std::string sheet = zipMemberBytes(file, "xl/worksheets/sheet1.xml").value_or("");
+        const std::string styles = zipMemberBytes(file, "xl/styles.xml").value_or("");
+        QVERIFY(styles.find("formatCode=\"@\"") != std::string::npos);
+        // Every cell, empty ones included, carries the text format.
+        QVERIFY(sheet.find("<c ") != std::string::npos);
+        std::size_t cells = 0;
+        for (std::size_t found = sheet.find("<c "); found != std::string::npos;
+             found = sheet.find("<c ", found + 1), ++cells)
+            QVERIFY(sheet.substr(found, sheet.find('>', found) - found).find(" s=\"1\"") !=
+                    std::string::npos);
+        QCOMPARE(cells, std::size_t{20});
     }
 
     void leavingTheProgramIsConfirmed() {

@@ -1,0 +1,150 @@
+// Start-up and shutdown of the desktop program: the splash window, the home made on the first
+// start, the notification-area icon, the brand-word fetch that keeps jobs waiting but not the
+// window, and the program's own arguments.
+#include "app/brand_word_fetch.h"
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/tray_icon.h"
+#include "market/market.h"
+#include "market/sample_services.h"
+#include "modal_answer.h"
+#include "test_registry.h"
+#include "window_fixture.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <filesystem>
+
+namespace caskwell::testing {
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QWidget* topLevel(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name)
+            return top;
+    return nullptr;
+}
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartMakesTheHomeAndShowsTheWindow() {
+        QTemporaryDir home;
+        CommandLine line;
+        line.home = home.path().toStdString();
+        Program program(line);
+        QVERIFY(program.start());
+        QWidget* splash = topLevel("splash");
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->size(), QSize(460, 334));
+        QVERIFY(!program.window()->isVisible());
+
+        QVERIFY(waitFor([&] { return program.window()->isVisible(); }));
+        QVERIFY(waitFor([] { return topLevel("splash") == nullptr; }));
+        QVERIFY(std::filesystem::exists(home.filePath("options/options.ini").toStdString()));
+        QVERIFY(std::filesystem::exists(home.filePath("options/services.ini").toStdString()));
+        // The maker's service is not set: the brand words are in at once.
+        QVERIFY(waitFor(
+            [&] { return program.window()->findChild<QPushButton*>("generate")->isEnabled(); }));
+    }
+
+    void noJobStartsWhileTheBrandWordsAreFetched() {
+        WindowFixture f;
+        auto& generate = f.find<QPushButton>("generate");
+        f.window->setWaitingForBrandWords(true);
+        QVERIFY(!generate.isEnabled());
+        f.window->setJobControls(false);
+        QVERIFY(!generate.isEnabled());
+        f.window->setWaitingForBrandWords(false);
+        QVERIFY(generate.isEnabled());
+    }
+
+    void brandWordsArriveOnTheWindowsThread() {
+        market::Market market;
+        BrandWordList received;
+        bool done = false;
+        BrandWordFetch fetch(market::sampleServiceHosts(market), [&](BrandWordList words) {
+            QCOMPARE(QThread::currentThread(), qApp->thread());
+            received = std::move(words);
+            done = true;
+        });
+        QVERIFY(waitFor([&] { return done; }));
+        QVERIFY(!received.empty());
+    }
+
+    void endingTheProgramAbortsAStalledFetch() {
+        market::MarketOptions options;
+        options.behaviour.latency = std::chrono::seconds(60);
+        market::Market market(options);
+        bool done = false;
+        QElapsedTimer clock;
+        {
+            BrandWordFetch fetch(market::sampleServiceHosts(market),
+                                 [&](BrandWordList) { done = true; });
+            // The window goes on handling events meanwhile.
+            QTest::qWait(300);
+            clock.start();
+        }
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(!done);
+    }
+
+    void trayIconBringsTheWindowBack() {
+        WindowFixture f;
+        TrayIcon tray(*f.window);
+        QCOMPARE(tray.icon().toolTip(), u("Caskwell V2.22"));
+        QCOMPARE(tray.menu().title(), u("系统菜单"));
+        QCOMPARE(tray.menu().actions().size(), 1);
+        QCOMPARE(tray.menu().actions().first()->text(), u("退出程序"));
+        f.window->hide();
+        tray.restoreWindow();
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->isMinimized());
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("nothing") << QStringList{} << true << QString() << false;
+        QTest::newRow("home") << QStringList{"--home", "/tmp/h"} << true << u("/tmp/h") << false;
+        QTest::newRow("demo") << QStringList{"--demo"} << true << QString() << true;
+        QTest::newRow("home without a folder")
+            << QStringList{"--home"} << false << QString() << false;
+        QTest::newRow("demo has its own home")
+            << QStringList{"--demo", "--home", "/tmp/h"} << false << QString() << false;
+        QTest::newRow("unknown") << QStringList{"--verbose"} << false << QString() << false;
+    }
+
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        std::vector<std::string> words;
+        for (const QString& argument : arguments)
+            words.push_back(argument.toStdString());
+        const std::optional<CommandLine> line = readCommandLine(words);
+        QTEST(line.has_value(), "accepted");
+        if (!line)
+            return;
+        QTEST(QString::fromStdString(line->home), "home");
+        QTEST(line->demo, "demo");
+    }
+};
+
+CASKWELL_TEST_CLASS(ProgramTest)
+
+} // namespace caskwell::testing
+
+#include "program_test.moc"
