@@ -17,7 +17,7 @@ void OperationLog::appendText(const QString& text) {
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
     setTextCursor(cursor);
-    ensureCursorVisible();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 } // namespace caskwell

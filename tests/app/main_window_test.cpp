@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -477,6 +478,21 @@ private slots:
             QVERIFY(sheet.substr(found, sheet.find('>', found) - found).find(" s=\"1\"") !=
                     std::string::npos);
         QCOMPARE(cells, std::size_t{20});
+    }
+
+    void logOnlyGrowsAndShowsItsEnd() {
+        WindowFixture f;
+        auto& log = f.find<OperationLog>("operationLog");
+        QVERIFY(log.isReadOnly());
+        f.find<QTabWidget>("mainTabs").setCurrentIndex(1);
+        for (int line = 1; line <= 200; ++line)
+            f.window->appendLog(QString("line %1\r\n").arg(line));
+        const QStringList lines = log.toPlainText().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 200);
+        QCOMPARE(lines.first(), u("line 1"));
+        QCOMPARE(lines.last(), u("line 200"));
+        QVERIFY(log.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(log.verticalScrollBar()->value(), log.verticalScrollBar()->maximum());
     }
 
     void leavingTheProgramIsConfirmed() {
