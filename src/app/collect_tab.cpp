@@ -1,4 +1,5 @@
 #include "app/collect_tab.h"
+#include "app/qt_text.h"
 
 #include "app/address_box.h"
 #include "app/app_texts.h"
@@ -18,10 +19,6 @@
 namespace caskwell {
 
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QPushButton* button(const char* caption, const char* name, QWidget* parent) {
     auto* made = new QPushButton(QString::fromUtf8(caption), parent);

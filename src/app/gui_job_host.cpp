@@ -1,18 +1,11 @@
 #include "app/gui_job_host.h"
+#include "app/qt_text.h"
 
 #include "job/default_package_path.h"
 
 #include <QThread>
 
 namespace caskwell {
-
-namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 GuiJobHost::GuiJobHost(QObject& gui, JobWindow& window, std::string savePath)
     : gui_(gui), window_(window), savePath_(std::move(savePath)) {}

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/qt_text.h"
 
 #include "app/address_box.h"
 #include "app/app_texts.h"
@@ -46,14 +47,6 @@ namespace caskwell {
 
 namespace {
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString qText(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // A file dialog of the program's own kind, so that it looks the same everywhere.
 QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const char* filter,
                    const char* suffix) {
@@ -63,8 +56,8 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const char* fi
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setNameFilter(text(filter));
-    dialog.setDefaultSuffix(text(suffix));
+    dialog.setNameFilter(qText(filter));
+    dialog.setDefaultSuffix(qText(suffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -79,7 +72,7 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
       collector_(session.list, *this, session.hosts),
       job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
     setObjectName("mainWindow");
-    setWindowTitle(text(apptext::windowTitle));
+    setWindowTitle(qText(apptext::windowTitle));
     setWindowIcon(programIcon());
 
     auto* central = new QWidget(this);
@@ -92,10 +85,10 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
     tabs_->setObjectName("mainTabs");
     collect_ = new CollectTab(session_.list, tabs_);
     settings_ = new SettingsTab(session_.settings, session_.home, tabs_);
-    tabs_->addTab(makeStartPage(browser_, session_.hosts, tabs_), text(apptext::startTab));
-    tabs_->addTab(collect_, text(apptext::collectTab));
-    tabs_->addTab(settings_, text(apptext::settingsTab));
-    tabs_->addTab(makeHelpPage(browser_, session_.hosts, tabs_), text(apptext::helpTab));
+    tabs_->addTab(makeStartPage(browser_, session_.hosts, tabs_), qText(apptext::startTab));
+    tabs_->addTab(collect_, qText(apptext::collectTab));
+    tabs_->addTab(settings_, qText(apptext::settingsTab));
+    tabs_->addTab(makeHelpPage(browser_, session_.hosts, tabs_), qText(apptext::helpTab));
     auto* browserButton = new QToolButton(tabs_);
     browserButton->setObjectName("browserButton");
     browserButton->setIcon(browserIcon());
@@ -105,7 +98,7 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
 
-    auto* version = new QLabel(text(apptext::versionText), this);
+    auto* version = new QLabel(qText(apptext::versionText), this);
     version->setObjectName("versionText");
     version->setFixedWidth(150);
     statusBar()->addWidget(version);
@@ -250,7 +243,7 @@ void MainWindow::chooseSavePath() {
     collect_->savePath->setText(shown);
     host_.savePathEdited(choice.boxText);
     if (choice.refused)
-        showMessage(text(apptext::badFileName), text(apptext::hintTitle));
+        showMessage(qText(apptext::badFileName), qText(apptext::hintTitle));
 }
 
 void MainWindow::importList() {
@@ -260,12 +253,12 @@ void MainWindow::importList() {
         return;
     const std::optional<std::vector<ItemEntry>> entries = importListFile(chosen.toStdString());
     if (!entries) {
-        showMessage(text(apptext::unreadableFile) + chosen, text(apptext::hintTitle));
+        showMessage(qText(apptext::unreadableFile) + chosen, qText(apptext::hintTitle));
         return;
     }
     session_.list.assign(*entries);
     setItemCount(session_.list.size());
-    showMessage(text(apptext::imported), text(apptext::importedTitle));
+    showMessage(qText(apptext::imported), qText(apptext::importedTitle));
 }
 
 void MainWindow::exportList() {
@@ -276,10 +269,10 @@ void MainWindow::exportList() {
     if (chosen.isEmpty())
         return;
     if (!exportListFile(chosen.toStdString(), session_.list.entries())) {
-        showMessage(text(apptext::unwritableFile) + chosen, text(apptext::hintTitle));
+        showMessage(qText(apptext::unwritableFile) + chosen, qText(apptext::hintTitle));
         return;
     }
-    showMessage(text(apptext::exported), QString());
+    showMessage(qText(apptext::exported), QString());
 }
 
 void MainWindow::deleteSelectedRows() {
@@ -295,19 +288,19 @@ void MainWindow::clearList() {
 void MainWindow::showListMenu(const QPoint& position) {
     QMenu menu(this);
     menu.setObjectName("listMenu");
-    menu.addAction(text(apptext::menuExportList));
-    menu.addAction(text(apptext::menuOpenAddress), this, &MainWindow::openAddress);
-    menu.addAction(text(apptext::menuSpreadsheet), this, &MainWindow::openSpreadsheet);
+    menu.addAction(qText(apptext::menuExportList));
+    menu.addAction(qText(apptext::menuOpenAddress), this, &MainWindow::openAddress);
+    menu.addAction(qText(apptext::menuSpreadsheet), this, &MainWindow::openSpreadsheet);
     menu.addSeparator();
-    menu.addAction(text(apptext::menuCopyAddress), this, [this] {
+    menu.addAction(qText(apptext::menuCopyAddress), this, [this] {
         QApplication::clipboard()->setText(
             QString::fromStdString(collect_->listView->currentEntry().address));
     });
-    menu.addAction(text(apptext::menuCopyTitle), this, [this] {
+    menu.addAction(qText(apptext::menuCopyTitle), this, [this] {
         QApplication::clipboard()->setText(
             QString::fromStdString(collect_->listView->currentEntry().title));
     });
-    menu.addAction(text(apptext::menuDeleteSelected), this, &MainWindow::deleteSelectedRows);
+    menu.addAction(qText(apptext::menuDeleteSelected), this, &MainWindow::deleteSelectedRows);
     menu.addSeparator();
     menu.exec(position);
 }
@@ -323,8 +316,8 @@ void MainWindow::openAddress() {
 void MainWindow::openSpreadsheet() {
     const std::filesystem::path file = session_.home.spreadsheetFile();
     if (!writeItemSheet(file, session_.list.entries(), [] { QApplication::processEvents(); })) {
-        showMessage(text(apptext::unwritableFile) + QString::fromStdString(file.string()),
-                    text(apptext::hintTitle));
+        showMessage(qText(apptext::unwritableFile) + QString::fromStdString(file.string()),
+                    qText(apptext::hintTitle));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));

@@ -1,4 +1,5 @@
 #include "app/message_boxes.h"
+#include "app/qt_text.h"
 
 #include "job/job_texts.h"
 
@@ -8,10 +9,6 @@
 namespace caskwell {
 
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Message texts break their lines with CR LF; a box shows a line feed alone.
 QString boxText(QString text) {

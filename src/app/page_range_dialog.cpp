@@ -1,4 +1,5 @@
 #include "app/page_range_dialog.h"
+#include "app/qt_text.h"
 
 #include "collect/collect_texts.h"
 
@@ -10,14 +11,6 @@
 #include <QVBoxLayout>
 
 namespace caskwell {
-
-namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 PageRangeDialog::PageRangeDialog(int pageCount, QWidget* parent)
     : QDialog(parent), pageCount_(pageCount) {

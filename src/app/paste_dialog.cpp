@@ -1,4 +1,5 @@
 #include "app/paste_dialog.h"
+#include "app/qt_text.h"
 
 #include "collect/collect_texts.h"
 #include "collect/pasted_lines.h"
@@ -11,14 +12,6 @@
 #include <QVBoxLayout>
 
 namespace caskwell {
-
-namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 PasteDialog::PasteDialog(const std::string& pastedLines, const std::string& itemDetailHost,
                          QWidget* parent)

@@ -1,4 +1,5 @@
 #include "app/settings_tab.h"
+#include "app/qt_text.h"
 
 #include "app/message_boxes.h"
 #include "config/attribute_map.h"
@@ -20,10 +21,6 @@ namespace caskwell {
 
 namespace {
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The map box shows line feeds; the settings keep the map's lines ended by CR LF.
 QString boxLines(const std::string& mapText) {
     return QString::fromStdString(mapText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -41,7 +38,7 @@ template <class Control> Control* named(Control* control, const char* name) {
 }
 
 QLabel* heading(const char* caption, QWidget* parent) {
-    auto* label = new QLabel(text(caption), parent);
+    auto* label = new QLabel(qText(caption), parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -53,7 +50,7 @@ QLabel* heading(const char* caption, QWidget* parent) {
 SettingsTab::SettingsTab(SettingsModel& model, const AppHome& home, QWidget* parent)
     : QWidget(parent), model_(model), home_(home) {
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(text("宝贝采集设置"), this);
+    auto* group = new QGroupBox(qText("宝贝采集设置"), this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(pictureOptions());
     groupLayout->addWidget(specialOptions(), 1);
@@ -61,14 +58,14 @@ SettingsTab::SettingsTab(SettingsModel& model, const AppHome& home, QWidget* par
     layout->addWidget(group, 1);
 
     auto* note = new QLabel(
-        text("说明：1."
-             "生成阿里巴巴商机助理数据包时，建议不要下载描述图片，因为商机助理不支持本地图片。"
-             "\n2.导入淘宝助理数据包后，部分属性可能需要手工填写，因为1688与淘宝的宝贝结构不同。"),
+        qText("说明：1."
+              "生成阿里巴巴商机助理数据包时，建议不要下载描述图片，因为商机助理不支持本地图片。"
+              "\n2.导入淘宝助理数据包后，部分属性可能需要手工填写，因为1688与淘宝的宝贝结构不同。"),
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    loginPromptShown_ = named(new QCheckBox(text("登陆窗口只弹出一次，未关闭软件前不再弹出"), this),
-                              "loginPromptShown");
+    loginPromptShown_ = named(
+        new QCheckBox(qText("登陆窗口只弹出一次，未关闭软件前不再弹出"), this), "loginPromptShown");
     layout->addWidget(loginPromptShown_);
 
     for (QCheckBox* box :
@@ -87,10 +84,10 @@ QWidget* SettingsTab::pictureOptions() {
     auto* layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading("图片选项", part));
-    downloadImages_ = named(new QCheckBox(text("下载描述图片"), part), "downloadImages");
-    mobileDescription_ =
-        named(new QCheckBox(text("自动生成手机详（仅在下载描述图片及生成淘宝数据包时有效）"), part),
-              "mobileDescription");
+    downloadImages_ = named(new QCheckBox(qText("下载描述图片"), part), "downloadImages");
+    mobileDescription_ = named(
+        new QCheckBox(qText("自动生成手机详（仅在下载描述图片及生成淘宝数据包时有效）"), part),
+        "mobileDescription");
     auto* row = new QHBoxLayout;
     row->addWidget(downloadImages_);
     row->addWidget(mobileDescription_);
@@ -105,14 +102,14 @@ QWidget* SettingsTab::specialOptions() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading("特殊选项", part), 0, 0, 1, 3);
     saleValueConversion_ = named(
-        new QCheckBox(text("自定义销售属性自动转标准属性（发现采集的宝贝没有销售属性的情况下用）"),
+        new QCheckBox(qText("自定义销售属性自动转标准属性（发现采集的宝贝没有销售属性的情况下用）"),
                       part),
         "saleValueConversion");
     layout->addWidget(saleValueConversion_, 1, 0, 1, 3);
 
-    keepLinks_ = named(new QRadioButton(text("不处理描述中的超链接"), part), "keepLinks");
-    removeLinks_ = named(new QRadioButton(text("自动去除描述中超链接"), part), "removeLinks");
-    replaceLinks_ = named(new QRadioButton(text("将描述中超链接替换为："), part), "replaceLinks");
+    keepLinks_ = named(new QRadioButton(qText("不处理描述中的超链接"), part), "keepLinks");
+    removeLinks_ = named(new QRadioButton(qText("自动去除描述中超链接"), part), "removeLinks");
+    replaceLinks_ = named(new QRadioButton(qText("将描述中超链接替换为："), part), "replaceLinks");
     replacementLink_ = named(new QLineEdit(part), "replacementLink");
     auto* links = new QButtonGroup(part);
     auto* linkRow = new QHBoxLayout;
@@ -125,13 +122,13 @@ QWidget* SettingsTab::specialOptions() {
 
     attributeMap_ = named(new QPlainTextEdit(part), "attributeMap");
     layout->addWidget(attributeMap_, 3, 0, 3, 1);
-    layout->addWidget(new QLabel(text("1688属性名"), part), 3, 1);
+    layout->addWidget(new QLabel(qText("1688属性名"), part), 3, 1);
     upperName_ = named(new QLineEdit(part), "upperName");
     layout->addWidget(upperName_, 3, 2);
-    layout->addWidget(new QLabel(text("淘宝属性名"), part), 4, 1);
+    layout->addWidget(new QLabel(qText("淘宝属性名"), part), 4, 1);
     lowerName_ = named(new QLineEdit(part), "lowerName");
     layout->addWidget(lowerName_, 4, 2);
-    auto* add = named(new QPushButton(text("添加一个新属性匹配"), part), "addPair");
+    auto* add = named(new QPushButton(qText("添加一个新属性匹配"), part), "addPair");
     layout->addWidget(add, 5, 1, 1, 2, Qt::AlignTop);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(5, 1);
@@ -144,15 +141,15 @@ QWidget* SettingsTab::outputOptions() {
     auto* layout = new QHBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading("生成选项", part));
-    bizOutput_ = named(new QRadioButton(text("生成阿里巴巴商机助理数据包"), part), "bizOutput");
-    taobaoOutput_ = named(new QRadioButton(text("生成淘宝助理5.X数据"), part), "taobaoOutput");
+    bizOutput_ = named(new QRadioButton(qText("生成阿里巴巴商机助理数据包"), part), "bizOutput");
+    taobaoOutput_ = named(new QRadioButton(qText("生成淘宝助理5.X数据"), part), "taobaoOutput");
     auto* outputs = new QButtonGroup(part);
     outputs->addButton(bizOutput_);
     outputs->addButton(taobaoOutput_);
     layout->addWidget(bizOutput_);
     layout->addWidget(taobaoOutput_);
     layout->addStretch();
-    auto* save = named(new QPushButton(text("保存配置"), part), "saveSettings");
+    auto* save = named(new QPushButton(qText("保存配置"), part), "saveSettings");
     layout->addWidget(save);
     connect(save, &QPushButton::clicked, this, &SettingsTab::save);
     return part;

@@ -1,4 +1,5 @@
 #include "app/wizard_dialog.h"
+#include "app/qt_text.h"
 
 #include "app/browser_profile.h"
 #include "app/message_boxes.h"
@@ -19,10 +20,6 @@ namespace caskwell {
 
 namespace {
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // A drop-down list with nothing chosen yet.
 QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items) {
     auto* list = new QComboBox(parent);
@@ -35,7 +32,7 @@ QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& item
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new QCheckBox(text(caption), parent);
+    auto* box = new QCheckBox(qText(caption), parent);
     box->setObjectName(name);
     return box;
 }
@@ -45,13 +42,13 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
 WizardDialog::WizardDialog(RunOptions& options, BrowserProfile& profile, QWidget* parent)
     : QDialog(parent), options_(options), profile_(profile) {
     setObjectName("wizard");
-    setWindowTitle(text("生成向导"));
+    setWindowTitle(qText("生成向导"));
     setFixedSize(683, 530);
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(firstStep(), text("第一步，宝贝重组选项设置"));
-    tabs_->addTab(secondStep(), text("第二步，图片空间上传设置"));
+    tabs_->addTab(firstStep(), qText("第一步，宝贝重组选项设置"));
+    tabs_->addTab(secondStep(), qText("第二步，图片空间上传设置"));
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
             showSecondStepBrowser();
@@ -60,9 +57,9 @@ WizardDialog::WizardDialog(RunOptions& options, BrowserProfile& profile, QWidget
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* cancelButton = new QPushButton(text("取消"), this);
+    auto* cancelButton = new QPushButton(qText("取消"), this);
     cancelButton->setObjectName("wizardCancel");
-    auto* confirmButton = new QPushButton(text("确认"), this);
+    auto* confirmButton = new QPushButton(qText("确认"), this);
     confirmButton->setObjectName("wizardConfirm");
     confirmButton->setDefault(true);
     buttons->addWidget(cancelButton);
@@ -87,10 +84,10 @@ QWidget* WizardDialog::firstStep() {
 
     auto* priceRow = new QHBoxLayout;
     priceOperator_ =
-        choiceList(page, "priceOperator", {text("加"), text("减"), text("乘"), text("除")});
+        choiceList(page, "priceOperator", {qText("加"), qText("减"), qText("乘"), qText("除")});
     priceOperand_ = new QLineEdit(page);
     priceOperand_->setObjectName("priceOperand");
-    priceRounding_ = choiceList(page, "priceRounding", {QString(), text("元以下四舍五入")});
+    priceRounding_ = choiceList(page, "priceRounding", {QString(), qText("元以下四舍五入")});
     priceRow->addWidget(adjustPrice_);
     priceRow->addWidget(priceOperator_);
     priceRow->addWidget(priceOperand_);
@@ -106,8 +103,8 @@ QWidget* WizardDialog::secondStep() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QCheckBox(text("将宝贝图片上传到图片空间"), page));
-    auto* refresh = new QPushButton(text("刷新"), page);
+    row->addWidget(new QCheckBox(qText("将宝贝图片上传到图片空间"), page));
+    auto* refresh = new QPushButton(qText("刷新"), page);
     refresh->setObjectName("wizardRefresh");
     row->addStretch();
     row->addWidget(refresh);
@@ -126,7 +123,7 @@ void WizardDialog::showSecondStepBrowser() {
     QWebEngineView* view = profile_.createView(browserPlace_);
     view->setObjectName("wizardBrowser");
     view->setHtml(
-        text("<html><body><p>图片空间：登陆后可在此查看已上传的图片。</p></body></html>"));
+        qText("<html><body><p>图片空间：登陆后可在此查看已上传的图片。</p></body></html>"));
     browserPlace_->layout()->addWidget(view);
 }
 
