@@ -48,10 +48,12 @@ private slots:
     void cleanupTestCase() { market_.reset(); }
 
     void init() {
+        // Each test starts with empty stores on both sides.
+        storage_ = std::make_unique<QTemporaryDir>();
         cookies_ = std::make_unique<CookieStore>();
         setSharedCookieStore(cookies_.get());
-        browser_ =
-            std::make_unique<BrowserProfile>(storage_.path().toStdString() + "/browser", *cookies_);
+        browser_ = std::make_unique<BrowserProfile>(storage_->path().toStdString() + "/browser",
+                                                    *cookies_);
         view_.reset(browser_->createView(nullptr));
     }
     void cleanup() {
@@ -59,13 +61,18 @@ private slots:
         browser_.reset();
         setSharedCookieStore(nullptr);
         cookies_.reset();
+        storage_.reset();
     }
 
     void cookieSetInTheBrowserGoesWithAWorkersRequest() {
-        load("/diag/set-cookie?h=browser%3Dyes%3B%20Path%3D%2F");
+        // A login page that sets the member cookie and goes on to the members' page.
+        LoginBrowser window(*browser_,
+                            QUrl(QString::fromStdString(http("/diag/login?next=members"))));
+        window.show();
         QVERIFY(waitFor([this] { return !cookies_->cookieHeaderFor(http("/"), true).empty(); }));
         const std::string echo = workerFetch(http("/diag/echo"));
-        QVERIFY2(echo.find("Cookie: browser=yes") != std::string::npos, echo.c_str());
+        QVERIFY2(echo.find("Cookie: member=yes") != std::string::npos, echo.c_str());
+        QCOMPARE(workerFetch(http("/diag/members")), std::string("welcome member"));
     }
 
     void cookieADownloadReceivedIsSentByTheBrowser() {
@@ -81,8 +88,8 @@ private slots:
         view_.reset();
         browser_.reset();
         workerFetch(http("/diag/set-cookie?h=earlier%3D1%3B%20Path%3D%2F"));
-        browser_ =
-            std::make_unique<BrowserProfile>(storage_.path().toStdString() + "/browser", *cookies_);
+        browser_ = std::make_unique<BrowserProfile>(storage_->path().toStdString() + "/browser",
+                                                    *cookies_);
         view_.reset(browser_->createView(nullptr));
         QVERIFY(pageText("/diag/echo").contains(u("earlier=1")));
     }
@@ -154,7 +161,7 @@ private:
     }
 
     std::unique_ptr<market::Market> market_;
-    QTemporaryDir storage_;
+    std::unique_ptr<QTemporaryDir> storage_;
     std::unique_ptr<CookieStore> cookies_;
     std::unique_ptr<BrowserProfile> browser_;
     std::unique_ptr<QWebEngineView> view_;
