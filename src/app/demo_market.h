@@ -20,7 +20,6 @@ public:
     DemoMarket& operator=(const DemoMarket&) = delete;
 
     const std::filesystem::path& home() const { return home_; }
-    const market::Market& market() const { return market_; }
     // The front page of a sample shop of three list pages.
     std::string sampleShopAddress() const;
 

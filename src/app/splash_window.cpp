@@ -36,10 +36,6 @@ void SplashWindow::setProgress(int percent) {
     QApplication::processEvents();
 }
 
-int SplashWindow::progress() const {
-    return progress_->value();
-}
-
 void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -13,7 +13,6 @@ public:
     SplashWindow();
 
     void setProgress(int percent);
-    int progress() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

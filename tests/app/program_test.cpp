@@ -3,6 +3,7 @@
 // window, and the program's own arguments.
 #include "app/brand_word_fetch.h"
 #include "app/command_line.h"
+#include "app/demo_market.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/tray_icon.h"
@@ -10,6 +11,7 @@
 #include "market/sample_services.h"
 #include "modal_answer.h"
 #include "test_registry.h"
+#include "web/fetch.h"
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
@@ -58,6 +60,22 @@ private slots:
         // The maker's service is not set: the brand words are in at once.
         QVERIFY(waitFor(
             [&] { return program.window()->findChild<QPushButton*>("generate")->isEnabled(); }));
+    }
+
+    void demoHomePointsAtTheSampleMarketplace() {
+        std::filesystem::path home;
+        {
+            DemoMarket demo;
+            home = demo.home();
+            const ServiceHosts hosts = loadServiceHosts(AppHome(home));
+            QVERIFY(hosts.itemDetailHost.starts_with("127.0.0.1:"));
+            QVERIFY(hosts.makerServiceHost.starts_with("127.0.0.1:"));
+            QVERIFY(std::filesystem::exists(hosts.caFile));
+            // The sample shop the demo offers answers with its list.
+            QVERIFY(!fetch(demo.sampleShopAddress() + "page/offerlist.htm").empty());
+        }
+        // The temporary home goes with the demo.
+        QVERIFY(!std::filesystem::exists(home));
     }
 
     void noJobStartsWhileTheBrandWordsAreFetched() {
