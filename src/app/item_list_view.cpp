@@ -92,7 +92,10 @@ ItemListView::~ItemListView() {
 
 void ItemListView::refresh() {
     refreshQueued_ = false;
+    // A reset of the model clears the view's selection; that is no choice of the user's.
+    showingList_ = true;
     model_.setRows(list_.entries());
+    showingList_ = false;
     const std::vector<bool> selected = list_.selection();
 
     QItemSelection selection;
