@@ -9,4 +9,7 @@ namespace caskwell {
 // the error (usually nothing).
 std::string gzipInflate(std::string_view data);
 
+// The bytes as one gzip stream, as the category services send their answers.
+std::string gzipDeflate(std::string_view data);
+
 } // namespace caskwell

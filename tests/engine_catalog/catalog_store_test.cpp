@@ -7,6 +7,7 @@
 #include "fake_services.h"
 #include "support/fake_job.h"
 #include "text/gbk_codec.h"
+#include "text/gzip.h"
 #include "text/text_search.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ namespace {
 using namespace std::chrono;
 using testing::FakeServices;
 using testing::fileBytes;
-using testing::gzipped;
 using testing::TempFolder;
 using testing::writeBytes;
 using testing::zipArchive;
@@ -164,7 +164,7 @@ TEST_F(CatalogStoreTest, ArchiveWithoutTheFileLeadsToTheAuxiliaryServiceAndOneNo
         std::filesystem::remove(cacheFile("50010850"));
         services.clear();
         services.reply(archiveService("50010850"), archive);
-        services.reply(auxiliaryService("50010850"), gzipped(toGbk(catalogue("辅助"))));
+        services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(catalogue("辅助"))));
 
         EXPECT_EQ(store.catalogText("50010850", "6157"), catalogue("辅助"));
         EXPECT_EQ(
@@ -185,7 +185,7 @@ TEST_F(CatalogStoreTest, SwitchedOffSourcesAreNotAsked) {
     ServiceHosts auxiliaryOnly = allHosts();
     auxiliaryOnly.taobaoOpenHost.clear();
     auxiliaryOnly.makerServiceHost.clear();
-    services.reply(auxiliaryService("50010850"), gzipped(toGbk(catalogue("辅助"))));
+    services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(catalogue("辅助"))));
     EXPECT_EQ(storeWith(auxiliaryOnly).catalogText("50010850", "1"), catalogue("辅助"));
     EXPECT_EQ(services.requests(), std::vector<std::string>{auxiliaryService("50010850")});
 }
@@ -238,7 +238,7 @@ TEST_F(CatalogStoreTest, TwoWorkersNeedingOneNewCategoryDownloadItOnce) {
 }
 
 TEST_F(CatalogStoreTest, PhaseLoadsTheCatalogueOfTheRecordsCategory) {
-    services.reply(auxiliaryService("50010850"), gzipped(toGbk(catalogue("辅助"))));
+    services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(catalogue("辅助"))));
     EngineEnvironment env{.hosts = allHosts(), .home = home, .brandWords = {}};
     env.catalogs = &store;
     ItemWork work;

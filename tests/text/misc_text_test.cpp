@@ -5,24 +5,9 @@
 #include "text/md5.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace caskwell {
 namespace {
-
-std::string gzipOf(const std::string& data) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, data.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 TEST(ImageTypeOf, Signatures) {
     struct Case {
@@ -52,7 +37,7 @@ TEST(GzipInflate, WholeAndDamagedStreams) {
     std::string big;
     for (int i = 0; i < 50000; ++i)
         big += "类目" + std::to_string(i);
-    const std::string packed = gzipOf(big);
+    const std::string packed = gzipDeflate(big);
     EXPECT_EQ(gzipInflate(packed), big);
     EXPECT_EQ(gzipInflate("not gzip at all"), "");
     EXPECT_EQ(gzipInflate(""), "");

@@ -1,5 +1,5 @@
 #pragma once
-// Packing bytes the way the catalogue services deliver them: zip archives and gzip streams.
+// Packing bytes the way the catalogue service delivers them: zip archives.
 
 #include <string>
 #include <utility>
@@ -9,8 +9,5 @@ namespace caskwell::market {
 
 // A zip archive holding the members (name, bytes) in order, names written exactly as given.
 std::string zipArchive(const std::vector<std::pair<std::string, std::string>>& members);
-
-// `bytes` as one gzip stream.
-std::string gzipBytes(const std::string& bytes);
 
 } // namespace caskwell::market

@@ -11,6 +11,7 @@
 #include "market/sample_catalogues.h"
 #include "market/service_routes.h"
 #include "text/gbk_codec.h"
+#include "text/gzip.h"
 
 #include <chrono>
 
@@ -138,7 +139,7 @@ void answerAuxiliary(const Request& request, Response& response) {
     switch (sources.auxiliary) {
     case AuxiliaryAnswer::Catalogue:
         answerText(response, "application/octet-stream",
-                   gzipBytes(toGbk(catalogueJson(sources.catalogue))));
+                   gzipDeflate(toGbk(catalogueJson(sources.catalogue))));
         break;
     case AuxiliaryAnswer::NotGzip:
         response.status = 500;
