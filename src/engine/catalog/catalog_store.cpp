@@ -1,11 +1,11 @@
 #include "engine/catalog/catalog_store.h"
 
-#include "files/file_replace.h"
 #include "engine/catalog/catalogue_key.h"
-#include "files/file_read.h"
 #include "engine/catalog/zip_member.h"
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "files/file_read.h"
+#include "files/file_replace.h"
 #include "text/gbk_codec.h"
 #include "text/gzip.h"
 #include "text/text_search.h"
@@ -27,7 +27,7 @@ bool catalogueFailed(std::string_view content) {
     return false;
 }
 
-CatalogStore::CatalogStore(AppHome home, ServiceHosts hosts, ServiceDownload download, Clock now)
+CatalogStore::CatalogStore(AppHome home, ServiceHosts hosts, Downloader download, Clock now)
     : home_(std::move(home)), hosts_(std::move(hosts)), download_(std::move(download)),
       now_(std::move(now)) {}
 

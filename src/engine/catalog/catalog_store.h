@@ -6,7 +6,7 @@
 
 #include "config/app_home.h"
 #include "config/service_hosts.h"
-#include "engine/catalog/service_download.h"
+#include "web/downloader.h"
 
 #include <chrono>
 #include <functional>
@@ -37,7 +37,7 @@ public:
 
     // `download` is the 90-second plain GET every source is asked with; `now` the time that
     // ages the files and picks the archive key.
-    CatalogStore(AppHome home, ServiceHosts hosts, ServiceDownload download,
+    CatalogStore(AppHome home, ServiceHosts hosts, Downloader download,
                  Clock now = std::chrono::system_clock::now);
 
     // Downloads with timedDownload.
@@ -58,7 +58,7 @@ private:
 
     AppHome home_;
     ServiceHosts hosts_;
-    ServiceDownload download_;
+    Downloader download_;
     Clock now_;
     std::mutex catalogLock_; // serialises every read and write of the catalogue files
 };

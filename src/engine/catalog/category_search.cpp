@@ -17,7 +17,7 @@ bool allDigits(std::string_view text) {
 }
 
 std::string searchOnce(std::string_view keyword, std::string_view uploadHost,
-                       const ServiceDownload& download) {
+                       const Downloader& download) {
     return categoryIdFromReply(pageText(download(categorySearchAddress(uploadHost, keyword))));
 }
 
@@ -37,7 +37,7 @@ std::string categoryIdFromReply(std::string_view replyText) {
 }
 
 std::string findCategoryId(std::string_view title, std::string_view categoryName,
-                           std::string_view uploadHost, const ServiceDownload& download) {
+                           std::string_view uploadHost, const Downloader& download) {
     if (uploadHost.empty())
         return {};
     const std::string withTitle =

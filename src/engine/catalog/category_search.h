@@ -3,7 +3,7 @@
 // with the item title and the wholesale category's name, then with the name alone, then with
 // the name's first alternative.
 
-#include "engine/catalog/service_download.h"
+#include "web/downloader.h"
 
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ std::string categoryIdFromReply(std::string_view replyText);
 // The cid the search finds for an item, trying the three keywords in turn; empty when none
 // finds one or the search service is off (empty host: nothing is asked).
 std::string findCategoryId(std::string_view title, std::string_view categoryName,
-                           std::string_view uploadHost, const ServiceDownload& download);
+                           std::string_view uploadHost, const Downloader& download);
 
 // The engine phase: the cid of the item's title and wholesale category, into the record.
 void searchCategory(JobServices& job, const EngineEnvironment& env, ItemWork& work);

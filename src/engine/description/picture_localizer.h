@@ -2,8 +2,8 @@
 // Downloading the pictures of a description into the item's image folder and pointing the
 // description at the stored files.
 
-#include "engine/item/downloader.h"
 #include "job/item_engine.h"
+#include "web/downloader.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -3,8 +3,8 @@
 // security check, and the start of the item's values.
 
 #include "engine/engine_environment.h"
-#include "engine/item/downloader.h"
 #include "engine/item_work.h"
+#include "web/downloader.h"
 
 #include <chrono>
 #include <string>

@@ -3,8 +3,8 @@
 // folder and entered in the picture column after the sale-attribute pictures.
 
 #include "engine/engine_environment.h"
-#include "engine/item/downloader.h"
 #include "engine/item_work.h"
+#include "web/downloader.h"
 
 #include <string>
 #include <string_view>

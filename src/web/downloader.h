@@ -1,6 +1,6 @@
 #pragma once
-// How the item phases download: the body of an address, empty when the download failed. The
-// phases use a plain fetch through the shared cookie store; tests hand in their own.
+// How the engine's phases download: the body of an address, empty when the download failed.
+// The phases use the web client; tests hand in their own.
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/item/downloader.h"
+#include "web/downloader.h"
 
 #include "web/fetch.h"
 
