@@ -215,6 +215,22 @@ TEST_F(TaobaoCopyTest, ACollectedShopCopiesIntoAPackageOfItsItems) {
     EXPECT_TRUE(importListFile(list.string())->empty()); // every row was copied
 }
 
+TEST_F(TaobaoCopyTest, BrokenPagesEndAsItemsWithoutCrashOrStrayFiles) {
+    const CliResult result =
+        copy({"666000000001", "666000000002", "666000000003", "600000000004"}, "broken");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<PackageRow> all = rows("broken");
+    EXPECT_FALSE(rowOf(all, "600000000004").empty());
+    for (const PackageRow& row : all)
+        EXPECT_EQ(row.at("#fields"), "50") << row.at("num_id");
+    EXPECT_EQ(linesContaining(result.out, " 个宝贝 下载完成！"), 5u);
+    // Everything written stays in the package's folder and the home.
+    for (const auto& entry : std::filesystem::directory_iterator(env_.dir()))
+        EXPECT_TRUE(entry.path().filename() == "out" || entry.path().filename() == "home" ||
+                    entry.path().filename() == "market" || entry.path().extension() == ".txt")
+            << entry.path();
+}
+
 class SlowMarketCopyTest : public TaobaoCopyTest {
 protected:
     static market::MarketOptions slow() {

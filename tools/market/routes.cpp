@@ -7,6 +7,7 @@ void addMarketRoutes(Router& router) {
     addItemRoutes(router);
     addShopRoutes(router);
     addOfferPublishingRoutes(router);
+    addHostileRoutes(router);
 }
 
 } // namespace caskwell::market

@@ -20,6 +20,9 @@ void addShopRoutes(Router& router);
 // The offer-publishing page and the standard-product service of the Business Assistant path.
 void addOfferPublishingRoutes(Router& router);
 
+// Item pages broken on purpose: nested tags with invalid bytes, a cut page, backtracking bait.
+void addHostileRoutes(Router& router);
+
 // Routes for testing HTTP clients: echoing what a request carried, setting cookies,
 // redirecting, stalling, failing, big bodies and a page behind a login cookie.
 void addDiagnosticRoutes(Router& router);

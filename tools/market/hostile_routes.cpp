@@ -1,0 +1,59 @@
+// Item pages that are broken on purpose, on exact paths beside the sample items: megabytes of
+// nested tags with NUL bytes and byte sequences that are not GBK, a page cut off in the middle,
+// and a page whose markers hold patterns that backtrack badly.
+//   /offer/666000000001.html  nested tags, NUL bytes, invalid GBK, around real markers
+//   /offer/666000000002.html  the first half of a sample item's page
+//   /offer/666000000003.html  markers whose values are long runs that defeat the SKU patterns
+#include "market/item_page.h"
+#include "market/routes.h"
+#include "market/sample_items.h"
+#include "text/gbk_codec.h"
+
+namespace caskwell::market {
+
+namespace {
+
+std::string nestedTagsPage() {
+    std::string page =
+        toGbk("<html><head><title>坏页面</title></head><body>。这是坏页面的详细页面。");
+    for (int i = 0; i < 200000; ++i)
+        page += "<div><span>";
+    page += std::string("\0\0\xFF\xFE\x81\x20\x80", 7);
+    page += toGbk("颜色:红,蓝，尺码:S。我们还为max\":\"5\"catid':'127380009'");
+    page += "{\"imageUrl\":\"http://127.0.0.1:1/none.jpg\",\"name\":\"\xFF\xFF\"}";
+    for (int i = 0; i < 200000; ++i)
+        page += "</span></div>";
+    return page;
+}
+
+std::string cutPage(const Request& request) {
+    const SampleItem* item = findSampleItem("600000000001");
+    const std::string page = item ? itemPageText(*item, request) : std::string();
+    return page.substr(0, page.size() / 2);
+}
+
+std::string backtrackingPage() {
+    std::string page = toGbk("。这是回溯页面的详细页面。品牌:甲。我们还为");
+    page += "skuMap:{\"" + std::string(200000, 'a') + "&gt;";
+    page += std::string(200000, '"') + ":{discountPrice\":\"";
+    return page;
+}
+
+void answer(Response& response, std::string body) {
+    response.addHeader("Content-Type", "text/html; charset=gbk");
+    response.body = std::move(body);
+}
+
+} // namespace
+
+void addHostileRoutes(Router& router) {
+    router.add("/offer/666000000001.html",
+               [](const Request&, Response& response) { answer(response, nestedTagsPage()); });
+    router.add("/offer/666000000002.html", [](const Request& request, Response& response) {
+        answer(response, cutPage(request));
+    });
+    router.add("/offer/666000000003.html",
+               [](const Request&, Response& response) { answer(response, backtrackingPage()); });
+}
+
+} // namespace caskwell::market
