@@ -1,5 +1,6 @@
 #include "app/cookie_mirror.h"
 
+#include "text/text_search.h"
 #include "web/url.h"
 
 #include <QDateTime>

@@ -3,6 +3,7 @@
 #include "files/file_read.h"
 #include "files/file_replace.h"
 #include "text/gbk_codec.h"
+#include "text/text_search.h"
 
 #include <algorithm>
 #include <system_error>
@@ -20,19 +21,6 @@ std::string_view trimBlanks(std::string_view text) {
         return {};
     const std::size_t last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
-}
-
-char foldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldAscii(a[i]) != foldAscii(b[i]))
-            return false;
-    return true;
 }
 
 // The section name of a header line "[name]", or nothing for any other line.
@@ -140,12 +128,12 @@ std::optional<std::string> IniDocument::value(std::string_view section,
         if (const auto name = sectionOf(line)) {
             if (inSection)
                 return std::nullopt;
-            inSection = sameName(*name, section);
+            inSection = equalsIgnoreCase(*name, section);
             continue;
         }
         if (!inSection)
             continue;
-        if (const auto entry = keyOf(line); entry && sameName(entry->key, key))
+        if (const auto entry = keyOf(line); entry && equalsIgnoreCase(entry->key, key))
             return cutToGbkLength(entry->value, iniValueLimit);
     }
     return std::nullopt;
@@ -158,7 +146,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
 
     std::size_t header = lines_.size();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (const auto name = sectionOf(lines_[i]); name && sameName(*name, section)) {
+        if (const auto name = sectionOf(lines_[i]); name && equalsIgnoreCase(*name, section)) {
             header = i;
             break;
         }
@@ -173,7 +161,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     // from the next section stay where they are.
     std::size_t lastFilled = header;
     for (std::size_t i = header + 1; i < lines_.size() && !sectionOf(lines_[i]); ++i) {
-        if (const auto entry = keyOf(lines_[i]); entry && sameName(entry->key, key)) {
+        if (const auto entry = keyOf(lines_[i]); entry && equalsIgnoreCase(entry->key, key)) {
             lines_[i] = std::string(entry->key) + "=" + std::string(value);
             return true;
         }

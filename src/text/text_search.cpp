@@ -16,6 +16,19 @@ std::string expandQuoteToken(std::string_view marker) {
 
 } // namespace
 
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = foldAscii(c);
+    return out;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return foldAscii(x) == foldAscii(y);
+           });
+}
+
 std::size_t findText(std::string_view text, std::string_view needle, std::size_t from,
                      bool ignoreCase) {
     if (from > text.size())

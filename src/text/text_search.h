@@ -29,6 +29,12 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 // `text` with every occurrence of `from` replaced by `to`, ASCII letter case ignored.
 std::string replaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);
 
+// ASCII letters folded to lower case, every other byte kept.
+std::string lowerAscii(std::string_view text);
+
+// Whether two texts are equal with ASCII letter case ignored.
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
 // Whether `text` contains `needle` (case-sensitive).
 inline bool contains(std::string_view text, std::string_view needle) {
     return text.find(needle) != std::string_view::npos;

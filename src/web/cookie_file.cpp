@@ -1,5 +1,6 @@
 #include "web/cookie_file.h"
 
+#include "text/text_search.h"
 #include "web/url.h"
 
 #include "files/file_read.h"

@@ -1,5 +1,6 @@
 #include "web/set_cookie.h"
 
+#include "text/text_search.h"
 #include "web/url.h"
 
 #include <curl/curl.h>

@@ -2,6 +2,7 @@
 
 #include "text/gbk_codec.h"
 #include "text/image_type.h"
+#include "text/text_search.h"
 #include "text/text_split.h"
 #include "web/curl_session.h"
 #include "web/request_gate.h"

@@ -5,14 +5,6 @@
 
 namespace caskwell {
 
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool isSecureUrl(std::string_view url) {
     return lowerAscii(url.substr(0, 5)) == "https";
 }

@@ -20,7 +20,4 @@ std::string urlPath(std::string_view url);
 // Whether requests to `url` go over TLS: its first five letters are "https" in any case.
 bool isSecureUrl(std::string_view url);
 
-// ASCII letters folded to lower case, every other byte kept.
-std::string lowerAscii(std::string_view text);
-
 } // namespace caskwell
