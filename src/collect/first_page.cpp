@@ -42,7 +42,7 @@ FirstPageCounts counts(std::string itemCount, std::string pageCount, std::string
         if (zeroCheck == "0")
             result.empty = true;
         else
-            result.pageCount = "1";
+            result.pageCount = std::string("1"); // a move: GCC 12 warns wrongly on the literal
     }
     return result;
 }
