@@ -126,6 +126,10 @@ std::string pageText(std::string_view body) {
     return fromGbk(bytes);
 }
 
+std::string bodyText(std::string_view body) {
+    return fromGbk(body.substr(0, body.find('\0')));
+}
+
 std::string gbkToUtf8(std::string_view text) {
     if (text.empty())
         return {};

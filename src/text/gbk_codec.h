@@ -21,6 +21,10 @@ std::size_t gbkLength(std::string_view text);
 // A downloaded body as text: every zero byte becomes a space, then the bytes are read as GBK.
 std::string pageText(std::string_view body);
 
+// A downloaded body taken as text as it stands: it ends at its first zero byte, the rest read as
+// GBK.
+std::string bodyText(std::string_view body);
+
 // The UTF-8 bytes of a text followed by one zero byte; the empty text gives no bytes.
 std::string gbkToUtf8(std::string_view text);
 

@@ -37,11 +37,5 @@ TEST(OfferPost, Addresses) {
               "&pathValues=2176%3A31843%3E7869%3A880001");
 }
 
-TEST(OfferPost, AnswerTextIsGbkUpToTheFirstZeroByte) {
-    EXPECT_EQ(answerText(toGbk("品牌:甲") + std::string(1, '\0') + "rest"), "品牌:甲");
-    EXPECT_EQ(answerText(toGbk("颜色")), "颜色");
-    EXPECT_EQ(answerText(""), "");
-}
-
 } // namespace
 } // namespace caskwell

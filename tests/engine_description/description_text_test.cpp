@@ -28,12 +28,6 @@ TEST(DescriptionText, AddressIsTheDataTfsUrlValue) {
         EXPECT_EQ(descriptionAddress(c.page), c.address) << c.page;
 }
 
-TEST(DescriptionText, DocumentTextIsGbkUpToTheFirstZeroByte) {
-    const std::string body = toGbk("var desc='中文';") + std::string(1, '\0') + "tail";
-    EXPECT_EQ(descriptionDocumentText(body), "var desc='中文';");
-    EXPECT_EQ(descriptionDocumentText(""), "");
-}
-
 TEST(DescriptionText, CurrentFormLosesItsBackslashes) {
     struct Case {
         std::string document;

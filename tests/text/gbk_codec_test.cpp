@@ -42,6 +42,12 @@ TEST(GbkCodec, PageTextTurnsZeroBytesIntoSpaces) {
     EXPECT_EQ(pageText(body), "a b 中");
 }
 
+TEST(GbkCodec, BodyTextEndsAtTheFirstZeroByte) {
+    EXPECT_EQ(bodyText(toGbk("品牌:甲") + std::string(1, '\0') + "rest"), "品牌:甲");
+    EXPECT_EQ(bodyText(toGbk("颜色")), "颜色");
+    EXPECT_EQ(bodyText(""), "");
+}
+
 TEST(GbkCodec, GbkToUtf8AppendsOneZeroByte) {
     EXPECT_EQ(gbkToUtf8("A"), std::string("A\0", 2));
     EXPECT_EQ(gbkToUtf8(""), "");

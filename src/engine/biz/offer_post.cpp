@@ -39,8 +39,4 @@ std::string standardProductAddress(std::string_view spuHost, std::string_view ca
            std::string(categoryId) + "&pathValues=" + std::string(pathValues);
 }
 
-std::string answerText(std::string_view body) {
-    return fromGbk(body.substr(0, body.find('\0')));
-}
-
 } // namespace caskwell

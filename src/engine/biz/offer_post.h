@@ -30,7 +30,4 @@ std::string offerPostHeaders(std::string_view offerPostHost);
 std::string standardProductAddress(std::string_view spuHost, std::string_view categoryId,
                                    std::string_view pathValues);
 
-// An answer of either service as text: its bytes up to the first zero byte, read as GBK.
-std::string answerText(std::string_view body);
-
 } // namespace caskwell

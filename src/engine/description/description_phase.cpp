@@ -4,6 +4,7 @@
 #include "engine/description/description_picture.h"
 #include "engine/description/description_text.h"
 #include "engine/item/item_page.h"
+#include "text/gbk_codec.h"
 
 namespace caskwell {
 
@@ -14,9 +15,9 @@ namespace {
 std::string downloadDescription(const std::string& address, const Downloader& fetch) {
     if (address.empty())
         return {};
-    std::string description = offerDetailsDescription(descriptionDocumentText(fetch(address)));
+    std::string description = offerDetailsDescription(bodyText(fetch(address)));
     if (description.empty())
-        description = legacyDescription(descriptionDocumentText(fetch(address)));
+        description = legacyDescription(bodyText(fetch(address)));
     return packageDescription(description);
 }
 

@@ -9,10 +9,6 @@ std::string descriptionAddress(std::string_view pageText) {
     return textBetween(pageText, "data-tfs-url=#引号", "\"");
 }
 
-std::string descriptionDocumentText(std::string_view body) {
-    return fromGbk(body.substr(0, body.find('\0')));
-}
-
 std::string offerDetailsDescription(std::string_view documentText) {
     const std::string content =
         textBetween(documentText, "var offer_details={#引号content#引号:#引号", "#引号};");

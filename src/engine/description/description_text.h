@@ -11,9 +11,6 @@ namespace caskwell {
 // attribute; empty when the page has none.
 std::string descriptionAddress(std::string_view pageText);
 
-// A downloaded description document as text: its bytes up to the first zero byte, read as GBK.
-std::string descriptionDocumentText(std::string_view body);
-
 // The description of a document in its current form (a script object holding the HTML as a
 // JSON string), with every backslash removed; empty when the document is not of that form.
 std::string offerDetailsDescription(std::string_view documentText);
