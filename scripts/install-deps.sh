@@ -13,7 +13,7 @@ packages=(
   libcpp-httplib-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-noto-cjk
-  ca-certificates openssl xdg-utils xdg-user-dirs
+  ca-certificates openssl xdg-utils xdg-user-dirs ccache
 )
 
 missing=()
