@@ -37,10 +37,16 @@ tsan: deps
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target caskwell_job_tests
 	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" $(TSAN_DIR)/tests/job/caskwell_job_tests --gtest_repeat=20
 
-# Throughput of the copy job against the sample marketplace, and the hot text paths.
+# Throughput of the copy job against the sample marketplace (sample, real-size and broken
+# pages, both output modes), the hot text paths and the catalogue lookups.
 bench: build
 	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode taobao
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode biz
+	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode taobao
+	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode biz
 	$(BUILD_DIR)/bench/caskwell_text_bench
+	$(BUILD_DIR)/bench/caskwell_catalogue_bench
 
 # The desktop program on the sample marketplace, in a temporary home.
 .PHONY: run

@@ -1,7 +1,9 @@
 // The copy job's throughput against the sample marketplace with a latency on every answer:
 // items per second next to the most five workers can reach at that latency, and the CPU time
-// the workers spend per item.
-//   caskwell_copy_bench [ITEMS] [LATENCY_MS]
+// the workers spend per item (on average and for the costliest item).
+//   caskwell_copy_bench [ITEMS] [LATENCY_MS] [--mode taobao|biz] [--real-size] [--hostile]
+// --real-size serves item pages at the size real ones have (about 300 KB); --hostile copies
+// the pages that are broken on purpose instead of the sample items.
 #include "job/copy_job.h"
 #include "job/job_texts.h"
 #include "market/market.h"
@@ -9,13 +11,14 @@
 #include "market/sample_services.h"
 #include "session/program_session.h"
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -52,29 +55,77 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// The CPU time the workers spent in their items.
+struct CpuTally {
+    std::mutex mutex;
+    double total = 0;
+    double most = 0;
+};
+
 // Adds the CPU time each worker spends in its items.
 class TimedEngine : public ItemEngine {
 public:
-    TimedEngine(std::unique_ptr<ItemEngine> engine, std::atomic<double>& cpu)
+    TimedEngine(std::unique_ptr<ItemEngine> engine, CpuTally& cpu)
         : engine_(std::move(engine)), cpu_(cpu) {}
     void copyItem(JobServices& job, const ItemTask& task) override {
         const double start = threadCpuSeconds();
         engine_->copyItem(job, task);
-        double seen = cpu_.load();
-        while (!cpu_.compare_exchange_weak(seen, seen + threadCpuSeconds() - start)) {
-        }
+        const double spent = threadCpuSeconds() - start;
+        const std::lock_guard lock(cpu_.mutex);
+        cpu_.total += spent;
+        cpu_.most = std::max(cpu_.most, spent);
     }
 
 private:
     std::unique_ptr<ItemEngine> engine_;
-    std::atomic<double>& cpu_;
+    CpuTally& cpu_;
 };
+
+struct BenchOptions {
+    int items = 100;
+    int latencyMs = 20;
+    OutputMode mode = OutputMode::Taobao;
+    bool realSize = false;
+    bool hostile = false;
+};
+
+BenchOptions readOptions(int argc, char** argv) {
+    BenchOptions options;
+    int position = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--real-size")
+            options.realSize = true;
+        else if (arg == "--hostile")
+            options.hostile = true;
+        else if (arg == "--mode" && i + 1 < argc)
+            options.mode =
+                std::string_view(argv[++i]) == "biz" ? OutputMode::Biz : OutputMode::Taobao;
+        else if (position++ == 0)
+            options.items = std::atoi(argv[i]);
+        else
+            options.latencyMs = std::atoi(argv[i]);
+    }
+    return options;
+}
+
+// The offer ids the run copies, in turn.
+std::vector<std::string> benchOfferIds(bool hostile) {
+    if (hostile)
+        return {"666000000001", "666000000002", "666000000003"};
+    std::vector<std::string> offerIds;
+    for (const market::SampleItem& item : market::sampleItems())
+        if (item.offerId != market::securityCheckOfferId)
+            offerIds.push_back(item.offerId);
+    return offerIds;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int items = argc > 1 ? std::atoi(argv[1]) : 100;
-    const int latencyMs = argc > 2 ? std::atoi(argv[2]) : 20;
+    const BenchOptions bench = readOptions(argc, argv);
+    const int items = bench.items;
+    const int latencyMs = bench.latencyMs;
 
     const auto folder =
         std::filesystem::temp_directory_path() / ("caskwell-bench-" + std::to_string(getpid()));
@@ -83,6 +134,7 @@ int main(int argc, char** argv) {
     market::MarketOptions options;
     options.dir = folder / "market";
     options.behaviour.latency = std::chrono::milliseconds(latencyMs);
+    options.realSizeItemPages = bench.realSize;
     market::Market market(options);
 
     const AppHome home(folder / "home");
@@ -90,17 +142,15 @@ int main(int argc, char** argv) {
     writeServiceHosts(home, market::sampleServiceHosts(market));
     const auto session = openProgramSession(home.root().string());
     session->settings.update([](Settings& s) { s.loginPromptShown = true; });
+    session->settings.setOutputMode(bench.mode);
 
-    std::vector<std::string> offerIds;
-    for (const market::SampleItem& item : market::sampleItems())
-        if (item.offerId != market::securityCheckOfferId)
-            offerIds.push_back(item.offerId);
+    const std::vector<std::string> offerIds = benchOfferIds(bench.hostile);
     for (int i = 0; i < items; ++i) {
         const std::string& id = offerIds[static_cast<std::size_t>(i) % offerIds.size()];
         session->list.append({"样品" + id, "", "", id});
     }
 
-    std::atomic<double> cpu{0};
+    CpuTally cpu;
     const ItemEngineFactory engines = session->itemEngines();
     QuietHost host((folder / "out.csv").string());
     CopyJob job(host, session->list, session->settings, session->runOptions,
@@ -117,12 +167,15 @@ int main(int argc, char** argv) {
         static_cast<double>(market.requestCount() - requestsBefore) / items;
     const double bound = CopyJob::workerCount / (requestsPerItem * latencyMs / 1000.0);
 
-    std::printf("items %d, latency %d ms, %.1f requests per item\n", items, latencyMs,
-                requestsPerItem);
+    std::printf("%s mode, %s pages: items %d, latency %d ms, %.1f requests per item\n",
+                bench.mode == OutputMode::Biz ? "biz" : "taobao",
+                bench.hostile ? "hostile" : (bench.realSize ? "real-size" : "sample"), items,
+                latencyMs, requestsPerItem);
     std::printf("throughput %.2f items/s (bound for five workers: %.2f items/s, %.0f%%)\n",
                 items / seconds, bound, 100.0 * items / seconds / bound);
-    std::printf("worker CPU %.2f ms per item; rows %d of %d\n", 1000.0 * cpu / items,
-                job.counts().succeeded, items);
+    std::printf("worker CPU %.2f ms per item, %.2f ms for the costliest; rows %d of %d\n",
+                1000.0 * cpu.total / items, 1000.0 * cpu.most, job.counts().succeeded, items);
     std::filesystem::remove_all(folder);
-    return job.packageWritten() ? 0 : 1;
+    // Broken pages make no rows, so no package either.
+    return job.packageWritten() || bench.hostile ? 0 : 1;
 }

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev qt6-l10n-tools
   libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev libssl-dev
-  libboost-regex-dev libicu-dev
+  libpcre2-dev libicu-dev
   zlib1g-dev libminizip-dev
   libxlsxwriter-dev
   libcpp-httplib-dev libcli11-dev

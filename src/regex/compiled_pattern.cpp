@@ -1,7 +1,11 @@
 #include "regex/compiled_pattern.h"
 
-#include "text/gbk_codec.h"
+#include "regex/pattern_requirements.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -9,64 +13,266 @@ namespace caskwell {
 
 namespace {
 
-RegexMatchRecord recordOf(const boost::match_results<const char*>& match, const char* begin) {
-    RegexMatchRecord record;
-    record.groups.resize(match.size());
-    for (std::size_t i = 0; i < match.size(); ++i) {
-        if (!match[i].matched)
-            continue;
-        RegexMatchRecord::Group& group = record.groups[i];
-        group.start = static_cast<std::size_t>(match[i].first - begin);
-        group.length = static_cast<std::size_t>(match[i].second - match[i].first);
-        group.matched = true;
+// How far one search may go before it counts as failed: a pattern that backtracks without end
+// on a hostile page ends after a few milliseconds instead of holding a worker. Real pages stay
+// far below it.
+constexpr std::uint32_t matchLimit = 1'000'000;
+// The JIT's stack grows up to this size; deeper searches fail.
+constexpr std::size_t jitStackStart = 32 * 1024;
+constexpr std::size_t jitStackMax = 8 * 1024 * 1024;
+
+struct CodeFree {
+    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+};
+using Code = std::unique_ptr<pcre2_code, CodeFree>;
+
+struct MatchDataFree {
+    void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
+};
+using MatchData = std::unique_ptr<pcre2_match_data, MatchDataFree>;
+
+PCRE2_SPTR bytesOf(std::string_view text) {
+    return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
+}
+
+// Line breaks for "^" and "$" with `multiline` are line feed, carriage return and the other
+// Unicode line ends, as before; "." is written as a class and never depends on it.
+const pcre2_compile_context* compileContext() {
+    static pcre2_compile_context* const context = [] {
+        pcre2_compile_context* created = pcre2_compile_context_create(nullptr);
+        if (created)
+            pcre2_set_newline(created, PCRE2_NEWLINE_ANY);
+        return created;
+    }();
+    return context;
+}
+
+// Compiled and, with `jit` and where the platform allows, JIT-compiled; the interpreter runs
+// what the JIT cannot take.
+Code compileCode(std::string_view text, std::uint32_t options, bool jit) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    Code code(pcre2_compile(bytesOf(text), text.size(), options, &error, &offset,
+                            const_cast<pcre2_compile_context*>(compileContext())));
+    if (code && jit)
+        pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
+    return code;
+}
+
+// What every search on a thread uses: the match limit and a JIT stack of its own.
+class MatchResources {
+public:
+    MatchResources()
+        : context_(pcre2_match_context_create(nullptr)),
+          stack_(pcre2_jit_stack_create(jitStackStart, jitStackMax, nullptr)) {
+        if (!context_)
+            return;
+        pcre2_set_match_limit(context_, matchLimit);
+        if (stack_)
+            pcre2_jit_stack_assign(context_, nullptr, stack_);
     }
-    return record;
+    ~MatchResources() {
+        pcre2_match_context_free(context_);
+        pcre2_jit_stack_free(stack_);
+    }
+    MatchResources(const MatchResources&) = delete;
+    MatchResources& operator=(const MatchResources&) = delete;
+
+    pcre2_match_context* context() const { return context_; }
+
+private:
+    pcre2_match_context* context_;
+    pcre2_jit_stack* stack_;
+};
+
+pcre2_match_context* matchContext() {
+    thread_local MatchResources resources;
+    return resources.context();
+}
+
+// A pattern that matches `text` as it stands: every ASCII character that is no letter or digit
+// is escaped, which makes it stand for itself.
+std::string literalPattern(std::string_view text) {
+    std::string pattern;
+    pattern.reserve(text.size() * 2);
+    for (const char c : text) {
+        const bool plain = static_cast<unsigned char>(c) >= 0x80 || (c >= '0' && c <= '9') ||
+                           (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!plain)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+enum class Outcome { found, none, failed };
+
+// Runs `code` over the first `end` bytes of `subject` from `start`.
+Outcome run(const pcre2_code* code, std::string_view subject, std::size_t end, std::size_t start,
+            std::uint32_t options, pcre2_match_data* data) {
+    const int rc = pcre2_match(code, bytesOf(subject), end, start, options | PCRE2_NO_UTF_CHECK,
+                               data, matchContext());
+    if (rc >= 0)
+        return Outcome::found;
+    return rc == PCRE2_ERROR_NOMATCH ? Outcome::none : Outcome::failed;
 }
 
 } // namespace
 
-std::optional<boost::u32regex> compilePattern(std::string_view pattern, PatternFlags flags) {
-    namespace rc = boost::regex_constants;
-    // The engine's UTF-8 iterators throw on ill-formed input and do not check every byte
-    // before reading past it, so texts are checked as a whole first.
-    if (!isValidUtf8(pattern))
-        return std::nullopt;
-    rc::syntax_option_type options = rc::perl;
-    if (flags.ignoreCase)
-        options |= rc::icase;
-    if (!flags.multiline)
-        options |= rc::no_mod_m;
-    if (flags.dialect == RegexDialect::perl)
-        options |= rc::mod_s;
-    // Anything the engine throws (syntax errors, memory) means there is no pattern.
-    try {
-        const std::string translated = translatePattern(pattern, flags.dialect);
-        return boost::make_u32regex(translated.begin(), translated.end(), options);
-    } catch (...) {
-        return std::nullopt;
+class CompiledPattern {
+public:
+    CompiledPattern(Code code, Code literal, bool withinOneLine)
+        : code_(std::move(code)), literal_(std::move(literal)), withinOneLine_(withinOneLine) {
+        std::uint32_t captures = 0;
+        pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &captures);
+        groups_ = static_cast<std::size_t>(captures) + 1;
     }
+
+    std::optional<std::vector<RegexMatchRecord>> findAll(std::string_view subject,
+                                                         bool global) const;
+
+private:
+    struct Search {
+        std::string_view subject;
+        MatchData data;
+        MatchData literalData;
+    };
+
+    std::optional<std::size_t> findLiteral(Search& search, std::size_t from) const;
+    Outcome next(Search& search, std::size_t offset, std::uint32_t options) const;
+    RegexMatchRecord record(const Search& search) const;
+
+    Code code_;
+    // A pattern for the literal every match holds, or null; with `withinOneLine_` only lines
+    // that hold it are searched.
+    Code literal_;
+    bool withinOneLine_;
+    std::size_t groups_;
+};
+
+// Where the literal next occurs at or after `from`: npos when nowhere, nothing on failure.
+std::optional<std::size_t> CompiledPattern::findLiteral(Search& search, std::size_t from) const {
+    switch (run(literal_.get(), search.subject, search.subject.size(), from, 0,
+                search.literalData.get())) {
+    case Outcome::found:
+        return pcre2_get_ovector_pointer(search.literalData.get())[0];
+    case Outcome::none:
+        return std::string_view::npos;
+    case Outcome::failed:
+        break;
+    }
+    return std::nullopt;
 }
 
-std::optional<std::vector<RegexMatchRecord>> findMatches(const boost::u32regex& pattern,
-                                                         std::string_view subject, bool global) {
-    // Anything the engine throws (too complex, memory exhausted) fails the whole search, so a
-    // caller never works on a partial list.
-    try {
-        if (!isValidUtf8(subject))
-            return std::nullopt;
-        const char* begin = subject.empty() ? "" : subject.data();
-        const char* end = begin + subject.size();
-        std::vector<RegexMatchRecord> matches;
-        for (boost::u32regex_iterator<const char*> it(begin, end, pattern), last; it != last;
-             ++it) {
-            matches.push_back(recordOf(*it, begin));
-            if (!global)
-                break;
-        }
-        return matches;
-    } catch (...) {
-        return std::nullopt;
+// The leftmost match at or after `offset`. A pattern whose matches stay within one line is run
+// only over the lines that hold its literal, so a long line without it costs one scan.
+Outcome CompiledPattern::next(Search& search, std::size_t offset, std::uint32_t options) const {
+    const std::string_view subject = search.subject;
+    if (!literal_ || !withinOneLine_)
+        return run(code_.get(), subject, subject.size(), offset, options, search.data.get());
+    std::size_t from = offset;
+    while (from <= subject.size()) {
+        const std::optional<std::size_t> literal = findLiteral(search, from);
+        if (!literal)
+            return Outcome::failed;
+        if (*literal == std::string_view::npos)
+            return Outcome::none;
+        const std::size_t lineStart = subject.rfind('\n', *literal);
+        if (lineStart != std::string_view::npos && lineStart + 1 > from)
+            from = lineStart + 1;
+        const std::size_t lineEnd = std::min(subject.find('\n', *literal), subject.size());
+        const Outcome outcome = run(code_.get(), subject, lineEnd, from,
+                                    from == offset ? options : 0, search.data.get());
+        if (outcome != Outcome::none)
+            return outcome;
+        from = lineEnd + 1;
     }
+    return Outcome::none;
+}
+
+RegexMatchRecord CompiledPattern::record(const Search& search) const {
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(search.data.get());
+    RegexMatchRecord record;
+    record.groups.resize(groups_);
+    for (std::size_t i = 0; i < groups_; ++i) {
+        const PCRE2_SIZE start = ovector[2 * i];
+        const PCRE2_SIZE end = ovector[2 * i + 1];
+        if (start == PCRE2_UNSET || end < start)
+            continue;
+        record.groups[i] = {start, end - start, true};
+    }
+    return record;
+}
+
+std::optional<std::vector<RegexMatchRecord>> CompiledPattern::findAll(std::string_view subject,
+                                                                      bool global) const {
+    Search search{subject, MatchData(pcre2_match_data_create_from_pattern(code_.get(), nullptr)),
+                  MatchData()};
+    if (!search.data)
+        return std::nullopt;
+    if (literal_) {
+        search.literalData.reset(pcre2_match_data_create_from_pattern(literal_.get(), nullptr));
+        if (!search.literalData)
+            return std::nullopt;
+        // A text without the literal holds no match at all.
+        const std::optional<std::size_t> first = findLiteral(search, 0);
+        if (!first)
+            return std::nullopt;
+        if (*first == std::string_view::npos)
+            return std::vector<RegexMatchRecord>{};
+    }
+    std::vector<RegexMatchRecord> matches;
+    std::size_t offset = 0;
+    std::uint32_t options = 0;
+    while (true) {
+        const Outcome outcome = next(search, offset, options);
+        if (outcome == Outcome::failed)
+            return std::nullopt;
+        if (outcome == Outcome::none)
+            break;
+        matches.push_back(record(search));
+        const RegexMatchRecord::Group& whole = matches.back().groups.front();
+        if (!global || !whole.matched)
+            break;
+        offset = whole.start + whole.length;
+        options = whole.length == 0 ? PCRE2_NOTEMPTY_ATSTART : 0;
+    }
+    return matches;
+}
+
+SharedPattern compilePattern(std::string_view pattern, PatternFlags flags, bool jit) try {
+    const bool dotAll = flags.dialect == RegexDialect::perl;
+    std::uint32_t options = PCRE2_UTF | PCRE2_UCP;
+    if (flags.ignoreCase)
+        options |= PCRE2_CASELESS;
+    // Without `multiline`, "$" is the end of the text only, not also before a last line break.
+    options |= flags.multiline ? PCRE2_MULTILINE : PCRE2_DOLLAR_ENDONLY;
+    if (dotAll)
+        options |= PCRE2_DOTALL;
+    const std::string translated = translatePattern(pattern, flags.dialect);
+    Code code = compileCode(translated, options, jit);
+    if (!code)
+        return nullptr;
+    const PatternRequirements requirements = patternRequirements(translated, dotAll);
+    Code literal;
+    if (!requirements.literal.empty())
+        literal = compileCode(literalPattern(requirements.literal),
+                              PCRE2_UTF | PCRE2_UCP | (options & PCRE2_CASELESS), jit);
+    return std::make_shared<const CompiledPattern>(std::move(code), std::move(literal),
+                                                   requirements.withinOneLine);
+} catch (...) {
+    // Memory: there is no pattern.
+    return nullptr;
+}
+
+std::optional<std::vector<RegexMatchRecord>>
+findMatches(const CompiledPattern& pattern, const RegexSubject& subject, bool global) try {
+    if (!subject.isUtf8())
+        return std::nullopt;
+    return pattern.findAll(subject.text(), global);
+} catch (...) {
+    // Memory: the search failed as a whole.
+    return std::nullopt;
 }
 
 } // namespace caskwell

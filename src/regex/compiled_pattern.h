@@ -1,13 +1,14 @@
 #pragma once
-// Preparing a pattern and finding its matches, shared by both facilities. Every failure of the
-// engine (a bad pattern, text that is not UTF-8, a search too complex for the subject, memory)
-// comes back as an empty optional; no exception leaves these functions.
+// Preparing a pattern and finding its matches, shared by both facilities, on PCRE2 in UTF mode
+// with Unicode properties and JIT. Every failure of the engine (a bad pattern, a subject that is
+// not UTF-8, a search that reaches the match limit, memory) comes back as nothing; no exception
+// leaves these functions.
 
 #include "regex/match_record.h"
 #include "regex/pattern_dialect.h"
+#include "regex/regex_subject.h"
 
-#include <boost/regex/icu.hpp>
-
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,20 @@ struct PatternFlags {
     bool multiline = false;
 };
 
-std::optional<boost::u32regex> compilePattern(std::string_view pattern, PatternFlags flags);
+// A compiled pattern. It does not change after compilation, so threads share it.
+class CompiledPattern;
+using SharedPattern = std::shared_ptr<const CompiledPattern>;
+
+// `pattern` compiled with `flags`; null when it is invalid. With `jit` it is also translated to
+// machine code: that costs more than most single searches save, and pays for a pattern that
+// is run again and again.
+SharedPattern compilePattern(std::string_view pattern, PatternFlags flags, bool jit);
 
 // The non-overlapping matches of `pattern` in `subject`, left to right; only the first unless
 // `global`. Each search resumes where the previous match ended; after an empty match the next one
-// must be non-empty or start later, so the search always advances.
-std::optional<std::vector<RegexMatchRecord>> findMatches(const boost::u32regex& pattern,
-                                                         std::string_view subject, bool global);
+// must be non-empty or start later, so the search always advances. Nothing when the subject is
+// not UTF-8 or the engine fails, so a caller never works on a partial list.
+std::optional<std::vector<RegexMatchRecord>> findMatches(const CompiledPattern& pattern,
+                                                         const RegexSubject& subject, bool global);
 
 } // namespace caskwell

@@ -1,6 +1,6 @@
 #include "regex/regex_matcher.h"
 
-#include "regex/compiled_pattern.h"
+#include "regex/pattern_cache.h"
 #include "regex/replacement.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ constexpr GroupReferenceRule kScriptingReferences{1, 1};
 } // namespace
 
 struct RegexMatcher::State {
-    std::optional<boost::u32regex> pattern;
+    SharedPattern pattern;
     bool global = true;
     // Per match, the texts of group 0 and the numbered groups (empty when a group took no part).
     std::vector<std::vector<std::string>> matches;
@@ -34,11 +34,15 @@ bool RegexMatcher::compile(std::string_view pattern, bool ignoreCase, bool multi
     state_->matches.clear();
     state_->global = global;
     state_->pattern =
-        compilePattern(pattern, PatternFlags{RegexDialect::scripting, ignoreCase, multiline});
-    return state_->pattern.has_value();
+        sharedPattern(pattern, PatternFlags{RegexDialect::scripting, ignoreCase, multiline});
+    return state_->pattern != nullptr;
 }
 
 int RegexMatcher::execute(std::string_view subject) {
+    return execute(RegexSubject(subject));
+}
+
+int RegexMatcher::execute(const RegexSubject& subject) {
     if (!state_)
         return 0;
     state_->matches.clear();
@@ -52,7 +56,7 @@ int RegexMatcher::execute(std::string_view subject) {
         std::vector<std::string> texts;
         texts.reserve(record.groups.size());
         for (std::size_t group = 0; group < record.groups.size(); ++group)
-            texts.emplace_back(matchedText(record, subject, static_cast<int>(group)));
+            texts.emplace_back(matchedText(record, subject.text(), static_cast<int>(group)));
         state_->matches.push_back(std::move(texts));
     }
     return count();
@@ -72,12 +76,16 @@ std::string RegexMatcher::submatch(int match, int group) const {
 }
 
 std::string RegexMatcher::replace(std::string_view subject, std::string_view replacement) const {
+    return replace(RegexSubject(subject), replacement);
+}
+
+std::string RegexMatcher::replace(const RegexSubject& subject, std::string_view replacement) const {
     if (!state_ || !state_->pattern)
         return {};
     const auto found = findMatches(*state_->pattern, subject, state_->global);
     if (!found)
         return {};
-    return replaceMatches(subject, *found, replacement, kScriptingReferences);
+    return replaceMatches(subject.text(), *found, replacement, kScriptingReferences);
 }
 
 } // namespace caskwell

@@ -3,8 +3,11 @@
 // return it does match), matches and groups are numbered from 1, and it ignores letter case,
 // works line by line and finds every match unless told otherwise. "\d" and "\w" mean ASCII
 // digits and word characters; one Chinese character is one character. Anything invalid (a bad
-// pattern, a subject that is not UTF-8, a pattern too complex for the subject) gives a count of
-// 0, empty texts and an empty replacement result; nothing escapes as an exception.
+// pattern, a subject that is not UTF-8, a search that reaches the match limit) gives a count of
+// 0, empty texts and an empty replacement result; nothing escapes as an exception. A pattern
+// text is compiled once per process and shared, so compiling one again is cheap.
+
+#include "regex/regex_subject.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +29,8 @@ public:
     // Runs the pattern over `subject` and keeps the matches; returns their count (0 when the
     // pattern is missing or the run fails).
     int execute(std::string_view subject);
+    // The same over a text already checked, for several patterns run over one page.
+    int execute(const RegexSubject& subject);
 
     int count() const;
 
@@ -38,6 +43,7 @@ public:
     // every other character). Empty when there is no pattern or the run fails. The matches kept
     // by `execute` are not changed.
     std::string replace(std::string_view subject, std::string_view replacement) const;
+    std::string replace(const RegexSubject& subject, std::string_view replacement) const;
 
 private:
     struct State;

@@ -1,6 +1,6 @@
 #include "regex/regex_search.h"
 
-#include "regex/compiled_pattern.h"
+#include "regex/pattern_cache.h"
 #include "regex/replacement.h"
 
 #include <limits>
@@ -16,7 +16,7 @@ constexpr GroupReferenceRule kPerlReferences{0, std::numeric_limits<std::size_t>
 } // namespace
 
 struct RegexSearch::State {
-    std::optional<boost::u32regex> pattern;
+    SharedPattern pattern;
 };
 
 RegexSearch::RegexSearch() : state_(std::make_unique<State>()) {}
@@ -28,12 +28,16 @@ bool RegexSearch::compile(std::string_view pattern, bool caseSensitive) {
     // A moved-from object becomes usable again here.
     if (!state_)
         state_ = std::make_unique<State>();
-    state_->pattern = compilePattern(pattern, PatternFlags{RegexDialect::perl, !caseSensitive,
-                                                           /*multiline=*/false});
-    return state_->pattern.has_value();
+    state_->pattern = sharedPattern(pattern, PatternFlags{RegexDialect::perl, !caseSensitive,
+                                                          /*multiline=*/false});
+    return state_->pattern != nullptr;
 }
 
 std::vector<RegexMatchRecord> RegexSearch::searchAll(std::string_view subject) const {
+    return searchAll(RegexSubject(subject));
+}
+
+std::vector<RegexMatchRecord> RegexSearch::searchAll(const RegexSubject& subject) const {
     if (!state_ || !state_->pattern)
         return {};
     auto found = findMatches(*state_->pattern, subject, /*global=*/true);
@@ -46,12 +50,17 @@ std::string RegexSearch::groupText(const RegexMatchRecord& match, std::string_vi
 }
 
 std::string RegexSearch::replaceAll(std::string_view subject, std::string_view replacement) const {
+    return replaceAll(RegexSubject(subject), replacement);
+}
+
+std::string RegexSearch::replaceAll(const RegexSubject& subject,
+                                    std::string_view replacement) const {
     if (!state_ || !state_->pattern)
         return {};
     const auto found = findMatches(*state_->pattern, subject, /*global=*/true);
     if (!found)
         return {};
-    return replaceMatches(subject, *found, replacement, kPerlReferences);
+    return replaceMatches(subject.text(), *found, replacement, kPerlReferences);
 }
 
 } // namespace caskwell

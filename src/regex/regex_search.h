@@ -2,11 +2,12 @@
 // The Perl-style facility of the crawler and the link rewriting: "." matches every character,
 // line breaks included. Search-all gives match records; replace-all writes "$" + group number as
 // that group. "\d" and "\w" mean ASCII digits and word characters; one Chinese character is one
-// character. A pattern that fails to compile, a subject that is not UTF-8, or a search too
-// complex for the subject gives no matches and an empty replacement result; nothing escapes as
-// an exception.
+// character. A pattern that fails to compile, a subject that is not UTF-8, or a search that
+// reaches the match limit gives no matches and an empty replacement result; nothing escapes as
+// an exception. A pattern text is compiled once per process and shared.
 
 #include "regex/match_record.h"
+#include "regex/regex_subject.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ public:
     // Every non-overlapping match, left to right, each search resuming where the previous match
     // ended (an empty match never stalls the search).
     std::vector<RegexMatchRecord> searchAll(std::string_view subject) const;
+    std::vector<RegexMatchRecord> searchAll(const RegexSubject& subject) const;
 
     // Text of a group of a match of `subject` (0 = the whole match); empty when it took no part
     // or does not exist.
@@ -39,6 +41,7 @@ public:
     // group counts, so with two groups "$12" is group 1 followed by "2". Every other character,
     // also "\", "&" and a "$" that names no group, is copied as it is.
     std::string replaceAll(std::string_view subject, std::string_view replacement) const;
+    std::string replaceAll(const RegexSubject& subject, std::string_view replacement) const;
 
 private:
     struct State;

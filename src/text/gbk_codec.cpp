@@ -5,6 +5,8 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace caskwell {
@@ -163,6 +165,15 @@ bool isValidUtf8(std::string_view text) {
     const auto length = static_cast<std::int64_t>(text.size());
     std::int64_t i = 0;
     while (i < length) {
+        // Pages are mostly ASCII markup: eight bytes without a high bit are taken at once.
+        if (length - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
         if (c < 0)

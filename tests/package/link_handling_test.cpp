@@ -78,10 +78,10 @@ TEST(LinkHandling, LogsStartAndEndOnlyWhenThereIsWorkToDo) {
 }
 
 TEST(LinkHandling, TextTooComplexForThePatternIsKeptNotLost) {
-    // Thousands of unclosed "<a" make the search give up; the package must not be emptied.
-    std::string text = "|*|<a href=\"\"u\"\">x</a>";
-    for (int i = 0; i < 12000; ++i)
-        text += "<a";
+    // A link tag megabytes long makes the search reach its limit and give up; the package must
+    // not be emptied.
+    const std::string text =
+        "|*|<a href=\"\"u\"\">x</a><a" + std::string(4 * 1024 * 1024, 'x') + ">";
     const Handled run = handle(text, LinkHandling::Remove);
     EXPECT_EQ(run.text, text);
     EXPECT_EQ(run.log.size(), 2u);

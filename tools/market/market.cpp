@@ -1,5 +1,6 @@
 #include "market/market.h"
 
+#include "market/real_size_pages.h"
 #include "market/routes.h"
 
 #include <cstdlib>
@@ -34,6 +35,8 @@ Market::Market(const MarketOptions& options)
     if (!std::filesystem::exists(caFile_))
         throw std::runtime_error("cannot write " + caFile_.string());
     addMarketRoutes(router_);
+    if (options.realSizeItemPages)
+        addRealSizeItemRoutes(router_);
     addSecurityCheckRoute(router_, securityCheck_);
     server_ = std::make_unique<HttpServer>(router_, tls_.get(), options.httpPort, options.httpsPort,
                                            options.behaviour);

@@ -27,6 +27,8 @@ struct MarketOptions {
     // check page, which names `securityCheckHost`.
     int securityChecks = 0;
     std::string securityCheckHost = ServiceHosts{}.securityCheckHost;
+    // Item pages at the size real ones have, for the benchmarks (real_size_pages.h).
+    bool realSizeItemPages = false;
 };
 
 class Market {

@@ -2,6 +2,7 @@
 
 #include "engine/catalog/catalogue_patterns.h"
 #include "regex/regex_matcher.h"
+#include "regex/regex_subject.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 
@@ -69,9 +70,10 @@ std::string skuArray(std::string_view pageText, std::string_view productFeatureL
 }
 
 std::string skuPictures(std::string_view pageText, std::string_view spuText) {
+    const RegexSubject page(pageText);
     RegexMatcher picture;
     picture.compile(R"re((img.*?)","name":"(.*?)"})re");
-    const int count = picture.execute(pageText);
+    const int count = picture.execute(page);
     if (count == 0)
         return {};
     std::string list;
@@ -81,7 +83,7 @@ std::string skuPictures(std::string_view pageText, std::string_view spuText) {
 
     RegexMatcher lookup;
     lookup.compile(R"re(imageUrl.*?prop":"(.*?)")re");
-    lookup.execute(pageText);
+    lookup.execute(page);
     const std::string saleAttribute = lookup.submatch(1, 1);
     lookup.compile(R"(fid&quot;:(\d*?),.[^\]]*?)" + saleAttribute);
     lookup.execute(spuText);

@@ -5,6 +5,7 @@
 #include "engine/catalog/sku_list.h"
 #include "engine/item_work.h"
 #include "regex/regex_matcher.h"
+#include "regex/regex_subject.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 
@@ -64,6 +65,8 @@ public:
 
     void run() {
         prepare();
+        // The catalogue does not change from here on: it is checked once for every lookup.
+        catalog_.emplace(work_.catalogText);
         std::vector<std::string> entries = splitText(work_.attrText, ";");
         w_ = ";" + work_.attrText;
         for (std::string& entry : entries) {
@@ -117,7 +120,7 @@ private:
 
     int runOverCatalogue(RegexMatcher& matcher, const std::string& pattern) {
         matcher.compile(pattern);
-        return matcher.execute(work_.catalogText);
+        return matcher.execute(*catalog_);
     }
 
     Identification identify(const std::string& name, const std::string& value) {
@@ -275,11 +278,12 @@ private:
     ItemWork& work_;
     const AttributeMappingChoices& choices_;
     std::mt19937& generator_;
-    RegexMatcher values_;     // the value patterns
-    RegexMatcher properties_; // the property patterns
-    RegexMatcher valueLists_; // parent properties and the standard values of a property
-    std::string w_;           // the attribute text being mapped; cateProps at the end
-    std::string brandValue_;  // the value of the last entry that came out as the brand
+    std::optional<RegexSubject> catalog_; // work_.catalogText once prepared
+    RegexMatcher values_;                 // the value patterns
+    RegexMatcher properties_;             // the property patterns
+    RegexMatcher valueLists_;             // parent properties and the standard values of a property
+    std::string w_;                       // the attribute text being mapped; cateProps at the end
+    std::string brandValue_;              // the value of the last entry that came out as the brand
     std::string inputPids_;
     std::string inputValues_;
     std::string propAlias_;

@@ -2,6 +2,7 @@
 
 #include "engine/item/adjust_price.h"
 #include "regex/regex_matcher.h"
+#include "regex/regex_subject.h"
 #include "text/text_search.h"
 
 #include <array>
@@ -51,6 +52,7 @@ SkuList readSkuList(std::string_view pageText, const RunOptions& options) {
     SkuList list;
     std::string referencePrice;
     RegexMatcher matcher;
+    const RegexSubject page(pageText);
     int count = 0;
     for (std::size_t step = 0; step < skuSteps.size(); ++step) {
         if (!stepRuns(step, pageText, count))
@@ -59,7 +61,7 @@ SkuList readSkuList(std::string_view pageText, const RunOptions& options) {
         if (s.priceGroup == 0)
             referencePrice = adjustPrice(textBetween(pageText, "refPrice':'", "'"), options);
         matcher.compile(s.pattern);
-        count = matcher.execute(pageText);
+        count = matcher.execute(page);
         for (int i = 1; i <= count; ++i) {
             const std::string price = s.priceGroup == 0
                                           ? referencePrice
