@@ -10,6 +10,8 @@ namespace {
 
 // Far more than the constant patterns; a store this full is emptied and refilled.
 constexpr std::size_t capacity = 2048;
+// A pattern longer than this holds page text and is not asked for again: it is not kept.
+constexpr std::size_t longestKept = 4096;
 
 struct StoredPattern {
     SharedPattern pattern;
@@ -40,6 +42,8 @@ std::string keyOf(std::string_view pattern, PatternFlags flags) {
 } // namespace
 
 SharedPattern sharedPattern(std::string_view pattern, PatternFlags flags) try {
+    if (pattern.size() > longestKept)
+        return compilePattern(pattern, flags, false);
     std::string key = keyOf(pattern, flags);
     PatternStore& s = store();
     bool seenBefore = false;

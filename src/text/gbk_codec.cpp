@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -90,10 +91,69 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return out;
 }
 
+// No multi-byte GB18030 sequence holds a byte below 0x30 or one of ":;<=>?" (its later bytes
+// are 0x30-0x39, 0x40-0x7E or 0x80-0xFE), so right after one a new character starts whatever
+// came before; ASCII from there on is copied as it is, which spares the converter the markup
+// that makes up most of a page.
+bool endsAnySequence(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x30 || (byte >= 0x3A && byte <= 0x3F);
+}
+// Shorter ASCII runs go to the converter with their neighbours.
+constexpr std::size_t minCopiedRun = 32;
+
+bool isAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+// `bytes` decoded and appended to `out` as UTF-8, through one buffer per thread.
+void appendDecoded(std::string& out, std::string_view bytes) {
+    UConverter* converter = gb18030();
+    if (bytes.empty() || converter == nullptr)
+        return;
+    // GB18030 never gives more UTF-16 units than it had bytes.
+    thread_local std::u16string units;
+    units.resize(bytes.size() + 1);
+    ucnv_resetToUnicode(converter);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        ucnv_toUChars(converter, units.data(), static_cast<int32_t>(units.size()), bytes.data(),
+                      static_cast<int32_t>(bytes.size()), &status);
+    if (U_FAILURE(status))
+        return;
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(length) * 3);
+    int32_t written = 0;
+    u_strToUTF8WithSub(out.data() + at, static_cast<int32_t>(out.size() - at), &written,
+                       units.data(), length, 0xFFFD, nullptr, &status);
+    out.resize(U_FAILURE(status) ? at : at + static_cast<std::size_t>(written));
+}
+
 } // namespace
 
 std::string fromGbk(std::string_view bytes) {
-    return toUtf8(decodeWith(gb18030(), bytes));
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t pending = 0; // the bytes from here on are not written yet
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (!endsAnySequence(bytes[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t runStart = i + 1;
+        std::size_t runEnd = runStart;
+        while (runEnd < bytes.size() && isAscii(bytes[runEnd]))
+            ++runEnd;
+        if (runEnd - runStart >= minCopiedRun) {
+            appendDecoded(out, bytes.substr(pending, runStart - pending));
+            out.append(bytes.substr(runStart, runEnd - runStart));
+            pending = runEnd;
+        }
+        i = runEnd;
+    }
+    appendDecoded(out, bytes.substr(pending));
+    return out;
 }
 
 std::string toGbk(std::string_view text) {

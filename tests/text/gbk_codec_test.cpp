@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace caskwell {
 namespace {
 
@@ -25,6 +28,31 @@ TEST(GbkCodec, InvalidBytesDecodeToReplacementCharacter) {
     EXPECT_EQ(decoded.front(), 'A');
     EXPECT_NE(decoded.find("\uFFFD"), std::string::npos);
     EXPECT_NE(decoded.find('B'), std::string::npos);
+}
+
+// Long ASCII runs of markup are copied past the converter; what stands before and after them
+// must decode as it does on its own.
+TEST(GbkCodec, LongAsciiRunsBetweenOtherCharacters) {
+    const std::string run = " <div class=\"mod-detail\" data-spm=\"a261y.7663282\">";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"Chinese around", toGbk("中文" + run + "字" + run + "。"),
+         "中文" + run + "字" + run + "。"},
+        {"four-byte characters", toGbk("😀" + run + "€😀"), "😀" + run + "€😀"},
+        {"lone lead byte", "\x81" + run + "\xD6\xD0", "\uFFFD" + run + "中"},
+        {"cut four-byte sequence", "\x81\x30" + run, "\uFFFD0" + run},
+        {"run at the very start and end", run + "\xD6\xD0" + run, run + "中" + run},
+        {"tags without spaces", "\xD6\xD0" + std::string(40, '<') + "\xD6",
+         "中" + std::string(40, '<') + "\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fromGbk(c.bytes), c.text);
+    }
 }
 
 TEST(GbkCodec, GbkLengthCountsChineseAsTwoBytes) {

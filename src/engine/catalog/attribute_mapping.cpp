@@ -2,6 +2,7 @@
 
 #include "engine/catalog/catalogue_patterns.h"
 #include "engine/catalog/custom_value_id.h"
+#include "engine/catalog/sale_property_index.h"
 #include "engine/catalog/sku_list.h"
 #include "engine/item_work.h"
 #include "regex/regex_matcher.h"
@@ -67,6 +68,7 @@ public:
         prepare();
         // The catalogue does not change from here on: it is checked once for every lookup.
         catalog_.emplace(work_.catalogText);
+        saleProperties_.emplace(work_.catalogText);
         std::vector<std::string> entries = splitText(work_.attrText, ";");
         w_ = ";" + work_.attrText;
         for (std::string& entry : entries) {
@@ -161,9 +163,9 @@ private:
                          const std::string& value, const Identification& id) {
         const std::string ids = id.pid + id.vidPart;
         replaceEntry(entry, ids);
-        if (salePropertyForm(work_.catalogText, name, false) || id.pid == sizePid)
+        if (saleProperties_->form(name, false) || id.pid == sizePid)
             replaceSkuValue(work_.skuText, value, ids);
-        if (salePropertyForm(work_.catalogText, name, true) || id.pid == colourPid) {
+        if (saleProperties_->form(name, true) || id.pid == colourPid) {
             replaceSkuValue(work_.skuText, value, ids);
             replacePictureValue(work_.record.picture, value, ids);
         }
@@ -187,7 +189,7 @@ private:
     // input counts only when its pid was found.
     std::optional<bool> unlistedSaleProperty(const std::string& name, const std::string& pid) {
         for (const bool colour : {false, true}) {
-            const std::optional<int> form = salePropertyForm(work_.catalogText, name, colour);
+            const std::optional<int> form = saleProperties_->form(name, colour);
             if (form && (*form < 3 || !pid.empty()))
                 return colour;
         }
@@ -279,11 +281,12 @@ private:
     const AttributeMappingChoices& choices_;
     std::mt19937& generator_;
     std::optional<RegexSubject> catalog_; // work_.catalogText once prepared
-    RegexMatcher values_;                 // the value patterns
-    RegexMatcher properties_;             // the property patterns
-    RegexMatcher valueLists_;             // parent properties and the standard values of a property
-    std::string w_;                       // the attribute text being mapped; cateProps at the end
-    std::string brandValue_;              // the value of the last entry that came out as the brand
+    std::optional<SalePropertyIndex> saleProperties_;
+    RegexMatcher values_;     // the value patterns
+    RegexMatcher properties_; // the property patterns
+    RegexMatcher valueLists_; // parent properties and the standard values of a property
+    std::string w_;           // the attribute text being mapped; cateProps at the end
+    std::string brandValue_;  // the value of the last entry that came out as the brand
     std::string inputPids_;
     std::string inputValues_;
     std::string propAlias_;
