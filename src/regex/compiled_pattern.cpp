@@ -240,7 +240,7 @@ std::optional<std::vector<RegexMatchRecord>> CompiledPattern::findAll(std::strin
     return matches;
 }
 
-SharedPattern compilePattern(std::string_view pattern, PatternFlags flags, bool jit) try {
+SharedPattern compilePattern(std::string_view pattern, PatternFlags flags) try {
     const bool dotAll = flags.dialect == RegexDialect::perl;
     std::uint32_t options = PCRE2_UTF | PCRE2_UCP;
     if (flags.ignoreCase)
@@ -250,14 +250,17 @@ SharedPattern compilePattern(std::string_view pattern, PatternFlags flags, bool 
     if (dotAll)
         options |= PCRE2_DOTALL;
     const std::string translated = translatePattern(pattern, flags.dialect);
-    Code code = compileCode(translated, options, jit);
+    // The JIT's limits differ from the interpreter's: every pattern runs JIT-compiled, so a
+    // search never succeeds or fails by which of them ran it.
+    Code code = compileCode(translated, options, true);
     if (!code)
         return nullptr;
     const PatternRequirements requirements = patternRequirements(translated, dotAll);
+    // A literal is found by a plain scan in the interpreter; it needs no JIT.
     Code literal;
     if (!requirements.literal.empty())
         literal = compileCode(literalPattern(requirements.literal),
-                              PCRE2_UTF | PCRE2_UCP | (options & PCRE2_CASELESS), jit);
+                              PCRE2_UTF | PCRE2_UCP | (options & PCRE2_CASELESS), false);
     return std::make_shared<const CompiledPattern>(std::move(code), std::move(literal),
                                                    requirements.withinOneLine);
 } catch (...) {

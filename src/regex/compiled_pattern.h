@@ -26,10 +26,8 @@ struct PatternFlags {
 class CompiledPattern;
 using SharedPattern = std::shared_ptr<const CompiledPattern>;
 
-// `pattern` compiled with `flags`; null when it is invalid. With `jit` it is also translated to
-// machine code: that costs more than most single searches save, and pays for a pattern that
-// is run again and again.
-SharedPattern compilePattern(std::string_view pattern, PatternFlags flags, bool jit);
+// `pattern` compiled with `flags`; null when it is invalid.
+SharedPattern compilePattern(std::string_view pattern, PatternFlags flags);
 
 // The non-overlapping matches of `pattern` in `subject`, left to right; only the first unless
 // `global`. Each search resumes where the previous match ended; after an empty match the next one

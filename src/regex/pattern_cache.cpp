@@ -13,14 +13,9 @@ constexpr std::size_t capacity = 2048;
 // A pattern longer than this holds page text and is not asked for again: it is not kept.
 constexpr std::size_t longestKept = 4096;
 
-struct StoredPattern {
-    SharedPattern pattern;
-    bool jit = false;
-};
-
 struct PatternStore {
     std::mutex mutex;
-    std::unordered_map<std::string, StoredPattern> patterns;
+    std::unordered_map<std::string, SharedPattern> patterns;
 };
 
 // Never destroyed, so a thread still running at exit finds it intact.
@@ -43,30 +38,24 @@ std::string keyOf(std::string_view pattern, PatternFlags flags) {
 
 SharedPattern sharedPattern(std::string_view pattern, PatternFlags flags) try {
     if (pattern.size() > longestKept)
-        return compilePattern(pattern, flags, false);
+        return compilePattern(pattern, flags);
     std::string key = keyOf(pattern, flags);
     PatternStore& s = store();
-    bool seenBefore = false;
     {
         const std::lock_guard lock(s.mutex);
-        if (const auto found = s.patterns.find(key); found != s.patterns.end()) {
-            if (found->second.jit || !found->second.pattern)
-                return found->second.pattern;
-            seenBefore = true;
-        }
+        if (const auto found = s.patterns.find(key); found != s.patterns.end())
+            return found->second;
     }
-    // A pattern built from page text is mostly asked for once; the one asked for again is
-    // JIT-compiled then, and the copy already handed out stays valid for its holders. Compiled
-    // outside the lock: another thread may compile the same text meanwhile, and either copy
-    // serves.
-    SharedPattern compiled = compilePattern(pattern, flags, seenBefore);
+    // Compiled outside the lock: another thread may compile the same text meanwhile, and
+    // either copy serves.
+    SharedPattern compiled = compilePattern(pattern, flags);
     const std::lock_guard lock(s.mutex);
     if (s.patterns.size() >= capacity)
         s.patterns.clear();
-    s.patterns.insert_or_assign(std::move(key), StoredPattern{compiled, seenBefore});
+    s.patterns.insert_or_assign(std::move(key), compiled);
     return compiled;
 } catch (...) {
-    return compilePattern(pattern, flags, false);
+    return compilePattern(pattern, flags);
 }
 
 } // namespace caskwell
