@@ -1,5 +1,6 @@
 #include "regex/compiled_pattern.h"
 
+#include "regex/literal_finder.h"
 #include "regex/pattern_requirements.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -47,14 +48,14 @@ const pcre2_compile_context* compileContext() {
     return context;
 }
 
-// Compiled and, with `jit` and where the platform allows, JIT-compiled; the interpreter runs
-// what the JIT cannot take.
-Code compileCode(std::string_view text, std::uint32_t options, bool jit) {
+// Compiled and, where the platform allows, JIT-compiled; the interpreter runs what the JIT
+// cannot take.
+Code compileCode(std::string_view text, std::uint32_t options) {
     int error = 0;
     PCRE2_SIZE offset = 0;
     Code code(pcre2_compile(bytesOf(text), text.size(), options, &error, &offset,
                             const_cast<pcre2_compile_context*>(compileContext())));
-    if (code && jit)
+    if (code)
         pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
     return code;
 }
@@ -90,21 +91,6 @@ pcre2_match_context* matchContext() {
     return resources.context();
 }
 
-// A pattern that matches `text` as it stands: every ASCII character that is no letter or digit
-// is escaped, which makes it stand for itself.
-std::string literalPattern(std::string_view text) {
-    std::string pattern;
-    pattern.reserve(text.size() * 2);
-    for (const char c : text) {
-        const bool plain = static_cast<unsigned char>(c) >= 0x80 || (c >= '0' && c <= '9') ||
-                           (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!plain)
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern;
-}
-
 enum class Outcome { found, none, failed };
 
 // Runs `code` over the first `end` bytes of `subject` from `start`.
@@ -121,7 +107,7 @@ Outcome run(const pcre2_code* code, std::string_view subject, std::size_t end, s
 
 class CompiledPattern {
 public:
-    CompiledPattern(Code code, Code literal, bool withinOneLine)
+    CompiledPattern(Code code, std::optional<LiteralFinder> literal, bool withinOneLine)
         : code_(std::move(code)), literal_(std::move(literal)), withinOneLine_(withinOneLine) {
         std::uint32_t captures = 0;
         pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &captures);
@@ -135,52 +121,35 @@ private:
     struct Search {
         std::string_view subject;
         MatchData data;
-        MatchData literalData;
+        bool useLiteral = false;
     };
 
-    std::optional<std::size_t> findLiteral(Search& search, std::size_t from) const;
     Outcome next(Search& search, std::size_t offset, std::uint32_t options) const;
     RegexMatchRecord record(const Search& search) const;
 
     Code code_;
-    // A pattern for the literal every match holds, or null; with `withinOneLine_` only lines
-    // that hold it are searched.
-    Code literal_;
+    // The literal every match holds, if one is known; with `withinOneLine_` only lines that
+    // hold it are searched.
+    std::optional<LiteralFinder> literal_;
     bool withinOneLine_;
     std::size_t groups_;
 };
-
-// Where the literal next occurs at or after `from`: npos when nowhere, nothing on failure.
-std::optional<std::size_t> CompiledPattern::findLiteral(Search& search, std::size_t from) const {
-    switch (run(literal_.get(), search.subject, search.subject.size(), from, 0,
-                search.literalData.get())) {
-    case Outcome::found:
-        return pcre2_get_ovector_pointer(search.literalData.get())[0];
-    case Outcome::none:
-        return std::string_view::npos;
-    case Outcome::failed:
-        break;
-    }
-    return std::nullopt;
-}
 
 // The leftmost match at or after `offset`. A pattern whose matches stay within one line is run
 // only over the lines that hold its literal, so a long line without it costs one scan.
 Outcome CompiledPattern::next(Search& search, std::size_t offset, std::uint32_t options) const {
     const std::string_view subject = search.subject;
-    if (!literal_ || !withinOneLine_)
+    if (!search.useLiteral || !withinOneLine_)
         return run(code_.get(), subject, subject.size(), offset, options, search.data.get());
     std::size_t from = offset;
     while (from <= subject.size()) {
-        const std::optional<std::size_t> literal = findLiteral(search, from);
-        if (!literal)
-            return Outcome::failed;
-        if (*literal == std::string_view::npos)
+        const std::size_t literal = literal_->find(subject, from);
+        if (literal == std::string_view::npos)
             return Outcome::none;
-        const std::size_t lineStart = subject.rfind('\n', *literal);
+        const std::size_t lineStart = subject.rfind('\n', literal);
         if (lineStart != std::string_view::npos && lineStart + 1 > from)
             from = lineStart + 1;
-        const std::size_t lineEnd = std::min(subject.find('\n', *literal), subject.size());
+        const std::size_t lineEnd = std::min(subject.find('\n', literal), subject.size());
         const Outcome outcome = run(code_.get(), subject, lineEnd, from,
                                     from == offset ? options : 0, search.data.get());
         if (outcome != Outcome::none)
@@ -207,20 +176,12 @@ RegexMatchRecord CompiledPattern::record(const Search& search) const {
 std::optional<std::vector<RegexMatchRecord>> CompiledPattern::findAll(std::string_view subject,
                                                                       bool global) const {
     Search search{subject, MatchData(pcre2_match_data_create_from_pattern(code_.get(), nullptr)),
-                  MatchData()};
+                  literal_ && literal_->covers(subject)};
     if (!search.data)
         return std::nullopt;
-    if (literal_) {
-        search.literalData.reset(pcre2_match_data_create_from_pattern(literal_.get(), nullptr));
-        if (!search.literalData)
-            return std::nullopt;
-        // A text without the literal holds no match at all.
-        const std::optional<std::size_t> first = findLiteral(search, 0);
-        if (!first)
-            return std::nullopt;
-        if (*first == std::string_view::npos)
-            return std::vector<RegexMatchRecord>{};
-    }
+    // A text without the literal holds no match at all.
+    if (search.useLiteral && literal_->find(subject, 0) == std::string_view::npos)
+        return std::vector<RegexMatchRecord>{};
     std::vector<RegexMatchRecord> matches;
     std::size_t offset = 0;
     std::uint32_t options = 0;
@@ -252,15 +213,14 @@ SharedPattern compilePattern(std::string_view pattern, PatternFlags flags) try {
     const std::string translated = translatePattern(pattern, flags.dialect);
     // The JIT's limits differ from the interpreter's: every pattern runs JIT-compiled, so a
     // search never succeeds or fails by which of them ran it.
-    Code code = compileCode(translated, options, true);
+    Code code = compileCode(translated, options);
     if (!code)
         return nullptr;
-    const PatternRequirements requirements = patternRequirements(translated, dotAll);
-    // A literal is found by a plain scan in the interpreter; it needs no JIT.
-    Code literal;
+    const PatternRequirements requirements =
+        patternRequirements(translated, dotAll, flags.ignoreCase);
+    std::optional<LiteralFinder> literal;
     if (!requirements.literal.empty())
-        literal = compileCode(literalPattern(requirements.literal),
-                              PCRE2_UTF | PCRE2_UCP | (options & PCRE2_CASELESS), false);
+        literal.emplace(requirements.literal, flags.ignoreCase);
     return std::make_shared<const CompiledPattern>(std::move(code), std::move(literal),
                                                    requirements.withinOneLine);
 } catch (...) {

@@ -32,11 +32,20 @@ std::size_t utf8Length(char lead) {
     return 1;
 }
 
+// Whether the UTF-8 character `c` matches, letter case ignored, only what ASCII folding
+// gives: ASCII, and the Chinese, Japanese and CJK punctuation block U+3000-U+9FFF, which has
+// no case.
+bool foldsLikeAscii(std::string_view c) {
+    const auto lead = static_cast<unsigned char>(c[0]);
+    return lead < 0x80 || (c.size() == 3 && lead >= 0xE3 && lead <= 0xE9);
+}
+
 // Reads the pattern once, left to right. Literal runs are collected at the top level only (a
 // group may be optional or repeated); the line-feed test looks at every level.
 class RequirementReader {
 public:
-    RequirementReader(std::string_view pattern, bool dotAll) : p_(pattern), dotAll_(dotAll) {}
+    RequirementReader(std::string_view pattern, bool dotAll, bool ignoreCase)
+        : p_(pattern), dotAll_(dotAll), ignoreCase_(ignoreCase) {}
 
     PatternRequirements read() {
         while (at_ < p_.size()) {
@@ -311,6 +320,10 @@ private:
         mayMatchLineFeed_ |= raw == "\n";
         if (depth_ != 0)
             return;
+        if (ignoreCase_ && !foldsLikeAscii(raw)) {
+            otherAtom();
+            return;
+        }
         runChars_.push_back(raw.size());
         run_ += raw;
         lastAtomLiteral_ = true;
@@ -333,6 +346,7 @@ private:
 
     std::string_view p_;
     bool dotAll_;
+    bool ignoreCase_;
     std::size_t at_ = 0;
     int depth_ = 0;
     bool topAlternation_ = false;
@@ -346,8 +360,8 @@ private:
 
 } // namespace
 
-PatternRequirements patternRequirements(std::string_view pattern, bool dotAll) {
-    return RequirementReader(pattern, dotAll).read();
+PatternRequirements patternRequirements(std::string_view pattern, bool dotAll, bool ignoreCase) {
+    return RequirementReader(pattern, dotAll, ignoreCase).read();
 }
 
 } // namespace caskwell

@@ -9,7 +9,8 @@
 namespace caskwell {
 
 struct PatternRequirements {
-    // A run of characters that every match contains; empty when none is known.
+    // A run of characters that every match contains; empty when none is known. With letter
+    // case ignored it holds only characters that ASCII folding covers.
     std::string literal;
     // No match can contain a line feed, and none depends on where the searched text ends, so
     // a match can be looked for within a single line.
@@ -17,7 +18,7 @@ struct PatternRequirements {
 };
 
 // `pattern` is in the engine's syntax (after the dialect translation); `dotAll` tells whether
-// "." matches a line feed.
-PatternRequirements patternRequirements(std::string_view pattern, bool dotAll);
+// "." matches a line feed, `ignoreCase` whether letter case is ignored.
+PatternRequirements patternRequirements(std::string_view pattern, bool dotAll, bool ignoreCase);
 
 } // namespace caskwell

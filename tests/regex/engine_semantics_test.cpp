@@ -60,6 +60,7 @@ TEST(RegexEngineSemanticsTest, MatchesAsTheExtractionPatternsExpect) {
         {"case of Greek letters", Facility::searchIgnoringCase, "σ", "ΣΣς", {"Σ", "Σ", "ς"}},
         {"case of full-width letters", Facility::matcher, "ＡＢ", "ａｂ", {"ａｂ"}},
         {"kelvin sign is a k", Facility::matcher, "5kg", "5\u212Ag", {"5\u212Ag"}},
+        {"long s is an s", Facility::matcher, "(\\d)sku", "1\u017FKU", {"1\u017FKU"}},
         {"accents kept when case counts", Facility::matcherCaseSensitive, "Ä", "ä", {}},
         {"Chinese has no case", Facility::matcher, "红色", "红色", {"红色"}},
         {"dot takes a carriage return", Facility::matcher, "a.b", "a\rb", {"a\rb"}},

@@ -48,9 +48,27 @@ TEST(PatternRequirementsTest, FindsTheLiteralEveryMatchHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
-        const PatternRequirements requirements = patternRequirements(c.pattern, c.dotAll);
+        const PatternRequirements requirements = patternRequirements(c.pattern, c.dotAll, false);
         EXPECT_EQ(requirements.literal, c.literal);
         EXPECT_EQ(requirements.withinOneLine, c.withinOneLine);
+    }
+}
+
+// With letter case ignored a literal holds only what ASCII folding covers: ASCII and Chinese.
+TEST(PatternRequirementsTest, IgnoringCaseKeepsLiteralsAsciiFoldingCovers) {
+    struct Case {
+        std::string pattern;
+        std::string literal;
+    };
+    const std::vector<Case> cases = {
+        {R"re(canBookCount":(\d+))re", R"re(canBookCount":)re"},
+        {R"re(name_alias":"红色","pid")re", R"re(name_alias":"红色","pid")re"},
+        {"abÄcde", "cde"},
+        {"ａｂc", "c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(patternRequirements(c.pattern, false, true).literal, c.literal);
     }
 }
 

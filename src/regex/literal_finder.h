@@ -1,0 +1,32 @@
+#pragma once
+// Finding the literal every match of a pattern holds, faster than the pattern itself can: a
+// plain byte search, or with letter case ignored a search that folds ASCII letters. The
+// literal holds only characters whose case ASCII folding covers (see patternRequirements).
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+class LiteralFinder {
+public:
+    LiteralFinder(std::string literal, bool ignoreCase);
+
+    // Where the literal next occurs at or after `from`; npos when nowhere.
+    std::size_t find(std::string_view text, std::size_t from) const;
+
+    // Whether the search can be trusted on `text`. Ignoring case, "k" and "s" also match the
+    // Kelvin sign and the long s, which ASCII folding does not see; a text that holds either
+    // must be searched by the pattern alone.
+    bool covers(std::string_view text) const;
+
+private:
+    std::string literal_; // ASCII letters in lower case when case is ignored
+    bool ignoreCase_;
+    bool foldsBeyondAscii_ = false;
+    std::array<std::size_t, 256> skip_{};
+};
+
+} // namespace caskwell

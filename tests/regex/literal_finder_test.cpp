@@ -1,0 +1,49 @@
+#include "regex/literal_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace caskwell {
+namespace {
+
+constexpr std::size_t none = std::string_view::npos;
+
+TEST(LiteralFinderTest, FindsTheNextOccurrence) {
+    struct Case {
+        std::string literal;
+        bool ignoreCase;
+        std::string text;
+        std::size_t from;
+        std::size_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"canBookCount", false, "x canBookCount", 0, 2},
+        {"canBookCount", false, "x CANBOOKCOUNT", 0, none},
+        {"canBookCount", true, "x CANBOOKCOUNT", 0, 2},
+        {"canbookcount", true, "canBookCoun canBookCount", 1, 12},
+        {"aba", true, "abababa", 1, 2},
+        {"aba", true, "abab", 2, none},
+        {"\":\"红色\"", true, "\":\"红\":\"红色\"", 0, 6},
+        {"x", true, "", 0, none},
+        {"end", true, "the END", 4, 4},
+        {"end", false, "the end", 5, none},
+        {"", true, "abc", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.literal + " in " + c.text);
+        EXPECT_EQ(LiteralFinder(c.literal, c.ignoreCase).find(c.text, c.from), c.expected);
+    }
+}
+
+TEST(LiteralFinderTest, KelvinSignAndLongSNeedThePattern) {
+    EXPECT_FALSE(LiteralFinder("kg", true).covers("5\u212Ag"));
+    EXPECT_FALSE(LiteralFinder("sku", true).covers("\u017Fku"));
+    EXPECT_TRUE(LiteralFinder("kg", true).covers("5kg"));
+    EXPECT_TRUE(LiteralFinder("kg", false).covers("5\u212Ag"));
+    EXPECT_TRUE(LiteralFinder("颜色", true).covers("\u212A"));
+}
+
+} // namespace
+} // namespace caskwell
