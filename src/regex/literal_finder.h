@@ -23,10 +23,18 @@ public:
     bool covers(std::string_view text) const;
 
 private:
+    std::size_t findFolded(std::string_view text, std::size_t from) const;
+    std::size_t findByAnchor(std::string_view text, std::size_t from) const;
+    bool equalsFolded(std::string_view text, std::size_t at) const;
+
     std::string literal_; // ASCII letters in lower case when case is ignored
     bool ignoreCase_;
     bool foldsBeyondAscii_ = false;
     std::array<std::size_t, 256> skip_{};
+    // Ignoring case: the longest part of the literal without letters, which a plain byte search
+    // finds; empty when it is too short to be worth it.
+    std::size_t anchorAt_ = 0;
+    std::size_t anchorLength_ = 0;
 };
 
 } // namespace caskwell

@@ -30,6 +30,9 @@ TEST(LiteralFinderTest, FindsTheNextOccurrence) {
         {"end", true, "the END", 4, 4},
         {"end", false, "the end", 5, none},
         {"", true, "abc", 1, 1},
+        {"ab\":\"12\"CD", true, "x\":\"12\"ab\":\"12\"cd", 0, 7},
+        {"ab\":\"12\"CD", true, "ab\":\"12\"c", 0, none},
+        {"\":\"12\"", true, "\":\"1\":\"12\"", 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.literal + " in " + c.text);
