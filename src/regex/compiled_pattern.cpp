@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace caskwell {
@@ -122,6 +123,10 @@ private:
         std::string_view subject;
         MatchData data;
         bool useLiteral = false;
+        // The end of the line searched last and where it was looked for from: a text of one
+        // long line is scanned for its end once, not for every match.
+        std::size_t lineEndFrom = std::string_view::npos;
+        std::size_t lineEnd = 0;
     };
 
     Outcome next(Search& search, std::size_t offset, std::uint32_t options) const;
@@ -146,10 +151,15 @@ Outcome CompiledPattern::next(Search& search, std::size_t offset, std::uint32_t 
         const std::size_t literal = literal_->find(subject, from);
         if (literal == std::string_view::npos)
             return Outcome::none;
-        const std::size_t lineStart = subject.rfind('\n', literal);
-        if (lineStart != std::string_view::npos && lineStart + 1 > from)
-            from = lineStart + 1;
-        const std::size_t lineEnd = std::min(subject.find('\n', literal), subject.size());
+        // Only a line start after `from` matters, so the scan back stops there.
+        if (const void* lineFeed = ::memrchr(subject.data() + from, '\n', literal - from))
+            from =
+                static_cast<std::size_t>(static_cast<const char*>(lineFeed) - subject.data()) + 1;
+        if (literal < search.lineEndFrom || literal > search.lineEnd) {
+            search.lineEndFrom = literal;
+            search.lineEnd = std::min(subject.find('\n', literal), subject.size());
+        }
+        const std::size_t lineEnd = search.lineEnd;
         const Outcome outcome = run(code_.get(), subject, lineEnd, from,
                                     from == offset ? options : 0, search.data.get());
         if (outcome != Outcome::none)
