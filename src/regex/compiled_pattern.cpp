@@ -19,6 +19,9 @@ namespace {
 // on a hostile page ends after a few milliseconds instead of holding a worker. Real pages stay
 // far below it.
 constexpr std::uint32_t matchLimit = 1'000'000;
+// Real patterns are short; one built from megabytes of a broken page is refused rather than
+// compiled at length for nothing.
+constexpr std::size_t longestPattern = 64 * 1024;
 // The JIT's stack grows up to this size; deeper searches fail.
 constexpr std::size_t jitStackStart = 32 * 1024;
 constexpr std::size_t jitStackMax = 8 * 1024 * 1024;
@@ -220,6 +223,8 @@ SharedPattern compilePattern(std::string_view pattern, PatternFlags flags) try {
     options |= flags.multiline ? PCRE2_MULTILINE : PCRE2_DOLLAR_ENDONLY;
     if (dotAll)
         options |= PCRE2_DOTALL;
+    if (pattern.size() > longestPattern)
+        return nullptr;
     const std::string translated = translatePattern(pattern, flags.dialect);
     // The JIT's limits differ from the interpreter's: every pattern runs JIT-compiled, so a
     // search never succeeds or fails by which of them ran it.

@@ -26,7 +26,7 @@ struct PatternFlags {
 class CompiledPattern;
 using SharedPattern = std::shared_ptr<const CompiledPattern>;
 
-// `pattern` compiled with `flags`; null when it is invalid.
+// `pattern` compiled with `flags`; null when it is invalid or longer than 64 KB.
 SharedPattern compilePattern(std::string_view pattern, PatternFlags flags);
 
 // The non-overlapping matches of `pattern` in `subject`, left to right; only the first unless

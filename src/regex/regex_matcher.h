@@ -22,7 +22,8 @@ public:
     RegexMatcher(RegexMatcher&&) noexcept;
     RegexMatcher& operator=(RegexMatcher&&) noexcept;
 
-    // Prepares a pattern; false when it is invalid. Discards the previous matches.
+    // Prepares a pattern; false when it is invalid or longer than 64 KB (only page text gone
+    // wrong makes one that long). Discards the previous matches.
     bool compile(std::string_view pattern, bool ignoreCase = true, bool multiline = true,
                  bool global = true);
 

@@ -23,7 +23,7 @@ public:
     RegexSearch(RegexSearch&&) noexcept;
     RegexSearch& operator=(RegexSearch&&) noexcept;
 
-    // False when the pattern is invalid; the object then has no pattern.
+    // False when the pattern is invalid or longer than 64 KB; the object then has no pattern.
     bool compile(std::string_view pattern, bool caseSensitive = true);
 
     // Every non-overlapping match, left to right, each search resuming where the previous match

@@ -120,9 +120,11 @@ TEST(RegexMatcherTest, GroupsThatMatchedNothingAreEmpty) {
 }
 
 TEST(RegexMatcherTest, InvalidPatternsGiveNothing) {
-    const std::vector<std::string> patterns = {"(", "[", "a)", "*a", "\\", "a{2,1}", "\xff"};
+    // A pattern of megabytes comes from page text gone wrong.
+    const std::vector<std::string> patterns = {"(",  "[",      "a)",   "*a",
+                                               "\\", "a{2,1}", "\xff", std::string(100000, 'a')};
     for (const std::string& pattern : patterns) {
-        SCOPED_TRACE(pattern);
+        SCOPED_TRACE(pattern.substr(0, 10));
         RegexMatcher matcher;
         EXPECT_FALSE(matcher.compile(pattern));
         EXPECT_EQ(matcher.execute("a(b)[c]*\\"), 0);
