@@ -12,6 +12,20 @@ std::string between(std::string_view text, std::string_view left, std::string_vi
     return trimText(textBetween(text, left, right, 0, true));
 }
 
+// The address without its page numbers: every "&pageNum=" with the digits after it, so that
+// "keywords=abc&pageNum=12" stays the search for abc.
+std::string withoutPageNumbers(std::string address) {
+    constexpr std::string_view parameter = "&pageNum=";
+    for (std::size_t at = address.find(parameter); at != std::string::npos;
+         at = address.find(parameter, at)) {
+        std::size_t end = at + parameter.size();
+        while (end < address.size() && address[end] >= '0' && address[end] <= '9')
+            ++end;
+        address.erase(at, end - at);
+    }
+    return address;
+}
+
 } // namespace
 
 ListAddress recogniseListAddress(std::string_view address) {
@@ -24,7 +38,7 @@ ListAddress recogniseListAddress(std::string_view address) {
         list = {ListKind::Category, between(address, "category-", ".")};
     if (contains(address, "offerlist_") || contains(address, "keywords="))
         list = {ListKind::OfferList,
-                replaceAll(replaceAll(trimText(address), "#search-bar", ""), "&pageNum=1", "")};
+                withoutPageNumbers(replaceAll(trimText(address), "#search-bar", ""))};
     return list;
 }
 

@@ -18,7 +18,8 @@ struct ListAddress {
 // Which list an address names. The four tests are made in turn and a later one that matches
 // overrides an earlier one: "scid=", "catId=", "category-", then "offerlist_" or "keywords=".
 // The keys need their parameter between "&" and "&" ("&scid=5&"); an offer-list address keeps
-// itself, trimmed, without "#search-bar" and "&pageNum=1", as it pages by appending "&pageNum=".
+// itself, trimmed, without "#search-bar" and any "&pageNum=" with its number, as it pages by
+// appending "&pageNum=".
 ListAddress recogniseListAddress(std::string_view address);
 
 // The host of an address as typed (port and letter case kept): the text between "http://" and

@@ -1,6 +1,7 @@
 #include "package/taobao_row.h"
 
 #include "package/row_fields.h"
+#include "text/gbk_codec.h"
 
 namespace caskwell {
 
@@ -26,7 +27,8 @@ std::string taobaoRowText(const ItemRecord& r) {
         .bare(r.approve_status)
         .bare(r.has_showcase)
         .quoted(r.list_time)
-        .quoted(r.description)
+        // The description is HTML: what code page 936 lacks survives as character references.
+        .quoted(toGbkSafeHtml(r.description))
         .quoted(r.cateProps)
         .bare(r.postage_id)
         .bare(r.has_discount)

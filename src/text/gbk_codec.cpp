@@ -1,8 +1,9 @@
 #include "text/gbk_codec.h"
 
-#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
@@ -19,7 +20,6 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-// ICU converters are not thread-safe; each thread keeps its own.
 Converter openConverter(const char* name) {
     UErrorCode status = U_ZERO_ERROR;
     Converter converter(ucnv_open(name, &status));
@@ -28,41 +28,70 @@ Converter openConverter(const char* name) {
     return converter;
 }
 
-UConverter* gb18030() {
-    thread_local Converter converter = openConverter("GB18030");
-    return converter.get();
+// A browser reads a lone 0x80 byte of a GBK page as code page 936's euro sign, a byte GB18030
+// leaves undefined; every other invalid sequence reads as U+FFFD.
+void readEuroByte(const void*, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
+                  UConverterCallbackReason reason, UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR)
+        return;
+    const bool euro = length == 1 && static_cast<unsigned char>(codeUnits[0]) == 0x80;
+    const UChar replacement = euro ? 0x20AC : 0xFFFD;
+    *status = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
 }
 
-UConverter* windows936() {
+// ICU converters are not thread-safe; each thread keeps its own.
+UConverter* gbkDecoder() {
     thread_local Converter converter = [] {
-        Converter c = openConverter("windows-936");
+        Converter c = openConverter("GB18030");
         if (c) {
             UErrorCode status = U_ZERO_ERROR;
-            ucnv_setSubstChars(c.get(), "?", 1, &status);
+            ucnv_setToUCallBack(c.get(), readEuroByte, nullptr, nullptr, nullptr, &status);
         }
         return c;
     }();
     return converter.get();
 }
 
-icu::UnicodeString decodeWith(UConverter* converter, std::string_view bytes) {
-    if (bytes.empty() || converter == nullptr)
-        return {};
-    ucnv_resetToUnicode(converter);
-    UErrorCode status = U_ZERO_ERROR;
-    std::u16string out(bytes.size() + 1, u'\0');
-    int32_t length = ucnv_toUChars(converter, out.data(), static_cast<int32_t>(out.size()),
-                                   bytes.data(), static_cast<int32_t>(bytes.size()), &status);
-    if (status == U_BUFFER_OVERFLOW_ERROR) {
-        status = U_ZERO_ERROR;
-        out.assign(static_cast<std::size_t>(length) + 1, u'\0');
-        ucnv_resetToUnicode(converter);
-        length = ucnv_toUChars(converter, out.data(), static_cast<int32_t>(out.size()),
-                               bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+UConverter* gb18030Encoder() {
+    thread_local Converter converter = openConverter("GB18030");
+    return converter.get();
+}
+
+UConverter* windows936() {
+    thread_local Converter converter = openConverter("windows-936");
+    return converter.get();
+}
+
+// The characters code page 936 maps both ways. ICU's own substitution would silently drop some
+// of the others (default-ignorable ones such as a byte-order mark) instead of writing "?".
+const USet* codePage936Characters() {
+    static const USet* const characters = [] {
+        USet* set = uset_openEmpty();
+        UErrorCode status = U_ZERO_ERROR;
+        if (UConverter* converter = windows936())
+            ucnv_getUnicodeSet(converter, set, UCNV_ROUNDTRIP_SET, &status);
+        uset_freeze(set);
+        return set;
+    }();
+    return characters;
+}
+
+bool inCodePage936(UChar32 c) {
+    return c >= 0 && (c < 0x80 || uset_contains(codePage936Characters(), c));
+}
+
+// Calls `visit` with every code point of UTF-8 text; an invalid sequence gives a negative one.
+template <typename Visit> void forEachCodePoint(std::string_view text, Visit visit) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::int64_t i = 0;
+    while (i < length) {
+        const std::int64_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        visit(c, text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
     }
-    if (U_FAILURE(status))
-        return {};
-    return icu::UnicodeString(out.data(), length);
 }
 
 std::string encodeWith(UConverter* converter, const icu::UnicodeString& text) {
@@ -79,10 +108,13 @@ std::string encodeWith(UConverter* converter, const icu::UnicodeString& text) {
     return out;
 }
 
-// ICU reads invalid UTF-8 as U+FFFD; the GBK edge writes such characters as "?".
-icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+// The text with every character code page 936 lacks, and every invalid sequence, as "?".
+icu::UnicodeString codePage936Text(std::string_view text) {
+    icu::UnicodeString u;
+    forEachCodePoint(text, [&u](UChar32 c, std::string_view) {
+        u.append(inCodePage936(c) ? c : static_cast<UChar32>('?'));
+    });
+    return u;
 }
 
 std::string toUtf8(const icu::UnicodeString& text) {
@@ -108,7 +140,7 @@ bool isAscii(char c) {
 
 // `bytes` decoded and appended to `out` as UTF-8, through one buffer per thread.
 void appendDecoded(std::string& out, std::string_view bytes) {
-    UConverter* converter = gb18030();
+    UConverter* converter = gbkDecoder();
     if (bytes.empty() || converter == nullptr)
         return;
     // GB18030 never gives more UTF-16 units than it had bytes.
@@ -121,6 +153,11 @@ void appendDecoded(std::string& out, std::string_view bytes) {
                       static_cast<int32_t>(bytes.size()), &status);
     if (U_FAILURE(status))
         return;
+    // Both 0xA1A1 and 0xA3A0 are the ideographic space to a browser; GB18030 gives the second a
+    // private-use code point.
+    for (int32_t k = 0; k < length; ++k)
+        if (units[static_cast<std::size_t>(k)] == 0xE5E5)
+            units[static_cast<std::size_t>(k)] = 0x3000;
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(length) * 3);
     int32_t written = 0;
@@ -157,27 +194,30 @@ std::string fromGbk(std::string_view bytes) {
 }
 
 std::string toGbk(std::string_view text) {
-    icu::UnicodeString u = fromUtf8(text);
+    return encodeWith(windows936(), codePage936Text(text));
+}
+
+std::string toGb18030(std::string_view text) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     u.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0xFFFD)), icu::UnicodeString(u"?"));
-    return encodeWith(gb18030(), u);
+    return encodeWith(gb18030Encoder(), u);
+}
+
+std::string toGbkSafeHtml(std::string_view html) {
+    std::string out;
+    out.reserve(html.size());
+    forEachCodePoint(html, [&out](UChar32 c, std::string_view character) {
+        if (inCodePage936(c))
+            out.append(character);
+        else
+            out += "&#" + std::to_string(c < 0 ? 0xFFFD : c) + ";";
+    });
+    return out;
 }
 
 std::size_t gbkLength(std::string_view text) {
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            length += 1;
-            i += 1;
-        } else if (lead >= 0xF0) {
-            length += 4; // beyond the Basic Multilingual Plane: four bytes in GB18030
-            i += 4;
-        } else {
-            length += 2;
-            i += lead >= 0xE0 ? 3 : 2;
-        }
-    }
-    return length;
+    return toGbk(text).size();
 }
 
 std::string pageText(std::string_view body) {
@@ -204,20 +244,7 @@ std::string utf8ToGbk(std::string_view bytes) {
     const std::size_t end = bytes.find('\0');
     if (end != std::string_view::npos)
         bytes = bytes.substr(0, end);
-    const icu::UnicodeString decoded = fromUtf8(bytes);
-    // ICU's substitution silently drops default-ignorable characters (a byte-order mark among
-    // them) instead of writing "?"; mark those the code page cannot hold before converting.
-    icu::UnicodeString u;
-    for (int32_t i = 0; i < decoded.length();) {
-        const UChar32 c = decoded.char32At(i);
-        i += U16_LENGTH(c);
-        const bool unmappable =
-            c == 0xFFFD || (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-                            encodeWith(windows936(), icu::UnicodeString(c)).empty());
-        u.append(unmappable ? static_cast<UChar32>('?') : c);
-    }
-    // A round trip through code page 936 turns every other character it cannot hold into "?".
-    return toUtf8(decodeWith(windows936(), encodeWith(windows936(), u)));
+    return toUtf8(codePage936Text(bytes));
 }
 
 bool isValidUtf8(std::string_view text) {
@@ -243,7 +270,8 @@ bool isValidUtf8(std::string_view text) {
 }
 
 std::string toUtf16Le(std::string_view text) {
-    const icu::UnicodeString u = fromUtf8(text);
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::string out;
     out.reserve(static_cast<std::size_t>(u.length()) * 2);
     for (int32_t i = 0; i < u.length(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
-// The GBK edge of the program. Inside, every text is UTF-8; pages, answers and the files the
-// marketplaces' tools read are GBK. GB18030 is used in both directions: it holds every GBK
-// character with the same bytes and can represent everything else, so nothing is lost to "?".
+// The GBK edge of the program. Inside, every text is UTF-8. Pages and answers are read the way a
+// browser reads a GBK page (GB18030 decoding, where a lone 0x80 byte is "€"); the files and
+// requests the peer programs read are written in code page 936 exactly as they decode it, so a
+// character the code page lacks becomes "?" rather than bytes the peer would misread.
 
 #include <cstddef>
 #include <string>
@@ -9,13 +10,22 @@
 
 namespace caskwell {
 
-// GB18030 bytes to UTF-8. Invalid sequences become U+FFFD; never fails.
+// GBK bytes to UTF-8, as a browser decodes a GBK page: GB18030 with 0x80 = "€" and 0xA3A0 =
+// U+3000. Invalid sequences become U+FFFD; never fails.
 std::string fromGbk(std::string_view bytes);
 
-// UTF-8 text to GB18030 bytes. Invalid UTF-8 becomes "?".
+// UTF-8 text to code page 936 bytes: "€" is 0x80, every character the code page lacks and
+// invalid UTF-8 become "?".
 std::string toGbk(std::string_view text);
 
-// Length of a text counted in GBK bytes (a Chinese character counts 2).
+// UTF-8 text to GB18030 bytes, which hold every character: what a server may send as a GBK page.
+std::string toGb18030(std::string_view text);
+
+// HTML with every character code page 936 lacks written as a numeric character reference
+// ("•" becomes "&#8226;"), so that nothing of it is lost on the way through toGbk.
+std::string toGbkSafeHtml(std::string_view html);
+
+// Length of a text counted in the bytes toGbk writes (a Chinese character counts 2).
 std::size_t gbkLength(std::string_view text);
 
 // A downloaded body as text: every zero byte becomes a space, then the bytes are read as GBK.

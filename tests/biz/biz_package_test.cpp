@@ -156,6 +156,33 @@ const std::vector<ExpectedRow> expectedRows{
      "",
      "{'':[{'红':'img/biz-8000007-red.jpg'},]}",
      {"biz-8000007-1.jpg"}},
+    // SKU values that are the second or third part of the colour, and a size with "/".
+    {"8000008",
+     "撞色连帽卫衣",
+     "1031910",
+     "90",
+     "1:59`20:55",
+     "0",
+     "{'2176':'甲','3216':'红,蓝,绿','450':'S|M|XL/175','4341':'1,,59;20,,55','1459':'件',"
+     "'8021':'55.00-59.00'}",
+     "[{'specAttributes':{'3216':'红','450':'S'},'amountOnSale':30,'skuId':3260001},"
+     "{'specAttributes':{'3216':'蓝','450':'M'},'amountOnSale':40,'skuId':3260002},"
+     "{'specAttributes':{'3216':'绿','450':'XL/175'},'amountOnSale':20,'skuId':3260003}]",
+     "",
+     {"biz-8000008-1.jpg"}},
+    // 手机品牌 and 颜色分类 are defined before 品牌 and 颜色: every name takes its own id.
+    {"8000009",
+     "硅胶手机壳",
+     "1032100",
+     "500",
+     "10:3.5",
+     "0",
+     "{'2176':'甲','3216':'红,蓝','3151':'华为','287':'硅胶','4341':'10,,3.5','1459':'个',"
+     "'8021':'3.50'}",
+     "[{'specAttributes':{'3216':'红'},'amountOnSale':200,'skuId':3270001},"
+     "{'specAttributes':{'3216':'蓝'},'amountOnSale':300,'skuId':3270002}]",
+     "{'3216':[{'蓝':'img/biz-8000009-blue.jpg'},{'红':'img/biz-8000009-red.jpg'},]}",
+     {"biz-8000009-1.jpg"}},
 };
 
 class BizPackageTest : public ::testing::Test {
@@ -213,6 +240,9 @@ TEST_F(BizPackageTest, SampleItemsBecomeRowsOfTheBusinessAssistantFile) {
     for (const ExpectedRow& row : expectedRows)
         offerIds.push_back(row.offerId);
     const std::string bytes = copy(offerIds);
+    // Only the brands with a cascade ask for standard-product levels: two for 8000004, one for
+    // 8000005; attributes with an empty child list ask none.
+    EXPECT_EQ(env_.market().requestCount("/spu/"), 3u);
 
     ASSERT_GT(bytes.size(), headerBytes + 2);
     EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");

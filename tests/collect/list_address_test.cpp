@@ -27,6 +27,11 @@ TEST(ListAddress, LaterTestsOverrideEarlierOnes) {
         {" " + offerList + " ", {ListKind::OfferList, offerList}},
         {"http://s.example/page/offerlist.htm?keywords=bag#search-bar&pageNum=1&x=1",
          {ListKind::OfferList, "http://s.example/page/offerlist.htm?keywords=bag&x=1"}},
+        // The page number goes whole: the search stays the one for "abc".
+        {"http://s.example/page/offerlist.htm?keywords=abc&pageNum=12",
+         {ListKind::OfferList, "http://s.example/page/offerlist.htm?keywords=abc"}},
+        {"http://s.example/page/offerlist_3.htm?&pageNum=2&pageNum=&x=1",
+         {ListKind::OfferList, "http://s.example/page/offerlist_3.htm?&x=1"}},
         {"http://s.example/page/offerlist.htm", {ListKind::None, ""}},
     };
     for (const auto& [address, list] : cases)

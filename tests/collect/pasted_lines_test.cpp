@@ -13,6 +13,8 @@ TEST(PastedLines, NormalisingShrinksBlankLinesAndOneLineBreakAtEachEnd) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"a\r\nb", "a\r\nb"},
         {"a\r\n\r\n\r\nb\r\n \t \r\nc", "a\r\nb\r\nc"},
+        // Unicode spaces count as white space: a line of ideographic spaces goes too.
+        {"a\r\n\u3000\u3000\r\nb", "a\r\nb"},
         {"\r\na\r\n", "a"},
         // Only one line break goes from each end: the second one stays as an empty line.
         {"a\r\n\r\n", "a\r\n"},

@@ -176,6 +176,15 @@ TEST_F(OptionsFileTest, SavedMapsComeBackLineForLine) {
     }
 }
 
+// The file is code page 936 as its readers decode it: "€" is 0x80, what it lacks is "?".
+TEST_F(OptionsFileTest, SavedTextIsCodePage936) {
+    ASSERT_TRUE(ensureOptionsFile(home));
+    model.update([](Settings& s) { s.attributeMapText = "€==•𠮷"; });
+    ASSERT_TRUE(saveOptions(home, model).completed);
+    EXPECT_NE(fileBytes(home.optionsFile()).find("\r\npp=\x80==??\r\n"), std::string::npos);
+    EXPECT_EQ(stored("DL_PIC", "pp"), "€==??");
+}
+
 TEST_F(OptionsFileTest, SaveWritesEveryKeyInPlaceAndTakesOverTheOutputMode) {
     ASSERT_TRUE(ensureOptionsFile(home));
     model.update([](Settings& s) {

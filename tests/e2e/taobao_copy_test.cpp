@@ -95,8 +95,13 @@ TEST_F(TaobaoCopyTest, EverySampleItemBecomesARowWithItsFieldsAndImages) {
         red.at("picture"),
         std::regex("^[0-9a-f]{32}:2:0:1627207:" + vid[1].str() + "\\|;[0-9a-f]{32}:1:0:\\|;")));
 
+    // The package is code page 936 as Taobao Assistant reads it: "€" is 0x80, what the code page
+    // lacks is "?" in the title and a character reference in the description's HTML.
     const PackageRow entities = rowOf(all, "600000000010");
-    EXPECT_EQ(entities.at("title"), "Tom Jerry \"猫和老鼠\"<亲子装>印花连衣裙·夏’‘新—款 30° '");
+    EXPECT_EQ(entities.at("title"), "Tom Jerry \"猫和老鼠\"<亲子装>印花连衣裙·夏’‘新—款 30° '€??");
+    EXPECT_NE(entities.at("description").find("<p>€&#8226;&#134071;</p>"), std::string::npos);
+    EXPECT_NE(bytes.find(" '\x80??\","), std::string::npos);
+    EXPECT_NE(bytes.find("<p>\x80&#8226;&#134071;</p>"), std::string::npos);
 
     const PackageRow dress = rowOf(all, "600000000001");
     EXPECT_EQ(dress.at("cid"), "50010850");

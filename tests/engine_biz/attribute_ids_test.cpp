@@ -116,6 +116,33 @@ TEST(AttributeIds, AttributeWithAChildListAsksTheStandardProductLevels) {
     }
 }
 
+// A name is found only whole: 品牌 is not 手机品牌, 颜色 not 颜色分类, 型号 not 手机型号, even
+// when the longer name comes first. An empty child list stays empty and asks no level.
+TEST(AttributeIds, NamesMatchWholeDefinitionNamesOnly) {
+    const std::string longerNamesFirst =
+        "<div data-props=\"[\n" + definition("", "2177", "手机品牌", value("苹果", "31843")) +
+        definition("", "2176", "品牌", value("甲", "1001")) +
+        definition("", "1446", "颜色分类", value("红色", "14460")) +
+        definition("", "3216", "颜色", value("红", "28320")) + "]\"></div>\n" +
+        level("7868", "手机型号", "", "") + level("7869", "型号", "", "");
+    struct Case {
+        std::vector<std::string> items;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {{"品牌:甲", "颜色:红#1#蓝", "手机品牌:苹果"},
+         "，\"\"2176\"\":\"\"甲\"\"，\"\"3216\"\":\"\"红，蓝\"\"，\"\"2177\"\":\"\"苹果\"\"，"},
+        {{"颜色分类:红色", "型号:X1"}, "，\"\"1446\"\":\"\"红色\"\"，\"\"7869\"\":\"\"X1\"\"，"},
+        // A name that only ends a longer one is no attribute of the category.
+        {{"分类:红色", "号:X1"}, "，"},
+    };
+    for (const Case& c : cases) {
+        const Lookup lookup = lookUp(c.items, longerNamesFirst);
+        EXPECT_EQ(lookup.text, c.text) << c.items[0];
+        EXPECT_TRUE(lookup.requested.empty()) << c.items[0];
+    }
+}
+
 TEST(AttributeIds, AnswersAreAppendedToTheLookupText) {
     const Lookup lookup = lookUp({"手机品牌:苹果", "型号:X1"});
     EXPECT_EQ(lookup.spuText,

@@ -105,6 +105,21 @@ TEST_F(BusinessAssistantPath, SignedInItemsGetTheirFieldsFromPageAndAnswers) {
         // A category the page does not define: no attribute keeps an id.
         {"8000007", 0, "999999", "10", "1:5.5", "0", "{'4341':'1,,5.5','1459':'件','8021':'5.50'}",
          "", "{'':[{'红':'img/biz-8000007-red.jpg'},]}"},
+        // SKU values that are the second or third part of the colour, and a size with "/".
+        {"8000008", 0, "1031910", "90", "1:59`20:55", "0",
+         "{'2176':'甲','3216':'红,蓝,绿','450':'S|M|XL/175','4341':'1,,59;20,,55','1459':'件',"
+         "'8021':'55.00-59.00'}",
+         "[{'specAttributes':{'3216':'红','450':'S'},'amountOnSale':30,'skuId':3260001},"
+         "{'specAttributes':{'3216':'蓝','450':'M'},'amountOnSale':40,'skuId':3260002},"
+         "{'specAttributes':{'3216':'绿','450':'XL/175'},'amountOnSale':20,'skuId':3260003}]",
+         ""},
+        // 手机品牌 and 颜色分类 are defined before 品牌 and 颜色; empty child lists ask no level.
+        {"8000009", 0, "1032100", "500", "10:3.5", "0",
+         "{'2176':'甲','3216':'红,蓝','3151':'华为','287':'硅胶','4341':'10,,3.5','1459':'个',"
+         "'8021':'3.50'}",
+         "[{'specAttributes':{'3216':'红'},'amountOnSale':200,'skuId':3270001},"
+         "{'specAttributes':{'3216':'蓝'},'amountOnSale':300,'skuId':3270002}]",
+         "{'3216':[{'蓝':'img/biz-8000009-blue.jpg'},{'红':'img/biz-8000009-red.jpg'},]}"},
     };
     signIn();
     for (const Case& c : cases) {

@@ -23,6 +23,7 @@ TEST(DescriptionPicture, SanitizedTitleDropsFileNameSpecials) {
         {"\\%:\t*?\"><|x", "x"},
         {"../..", ""},
         {"夏季 新款：连衣裙", "夏季新款：连衣裙"}, // the full-width colon is an ordinary character
+        {"€•𠮷裙", "€裙"},                         // only what code page 936 holds
         {"", ""},
     };
     for (const Case& c : cases)

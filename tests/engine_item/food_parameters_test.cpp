@@ -45,11 +45,25 @@ TEST(FoodParametersTest, TakesTheFoodEntriesOutOfTheAttributes) {
          "plan_storage:;prd_license_no:;product_date_end:;product_date_start:;stock_date_end:;"
          "stock_date_start:;;supplier:;",
          ""},
-        {"label inside a longer name counts", "配料表:水;生产厂名:乙厂;",
-         "contact:;design_code:;factory:乙厂;factory_site:;food_additive:;mix:水;period:;"
+        // Labels are whole attribute names: 生产厂名 is not 厂名, 主要配料表 not 配料表.
+        {"label inside a longer name is another attribute", "配料表:水;生产厂名:乙厂;",
+         "contact:;design_code:;factory:;factory_site:;food_additive:;mix:水;period:;"
          "plan_storage:;prd_license_no:;product_date_end:;product_date_start:;stock_date_end:;"
-         "stock_date_start:;;supplier:乙厂;",
-         "生产"},
+         "stock_date_start:;;supplier:;",
+         "生产厂名:乙厂;"},
+        {"trigger inside a longer name makes no food item", "主要配料表:水;厂名:丙厂;", "",
+         "主要配料表:水;厂名:丙厂;"},
+        {"the production period is read from its own entry",
+         "配料表:水;适用年龄:3 至 5岁;生产日期:2016-03-01 至 2016-08-31;",
+         "contact:;design_code:;factory:;factory_site:;food_additive:;mix:水;period:;"
+         "plan_storage:;prd_license_no:;product_date_end:2016-08-31;product_date_start:"
+         "2016-03-01;stock_date_end:2016-09-08;stock_date_start:2016-09-01;supplier:;",
+         "适用年龄:3 至 5岁;"},
+        {"a repeated entry leaves with the first", "配料表:水;配料表:水;品牌:甲;",
+         "contact:;design_code:;factory:;factory_site:;food_additive:;mix:水;period:;"
+         "plan_storage:;prd_license_no:;product_date_end:;product_date_start:;stock_date_end:;"
+         "stock_date_start:;;supplier:;",
+         "品牌:甲;"},
         {"not a food item", "品牌:甲;保质期:12个月;厂名:丙厂;", "",
          "品牌:甲;保质期:12个月;厂名:丙厂;"},
         {"no attributes", "", "", ""},

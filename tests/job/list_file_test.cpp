@@ -33,6 +33,14 @@ TEST(ListFile, ExportWritesGbkCrLfAndDropsLeadingSpacesOfTheWholeText) {
     EXPECT_EQ(bytes.substr(0, 4), "\xCA\xD7\xD0\xD0"); // 首行 in GBK
 }
 
+// The file is read by programs that decode code page 936: "€" is its 0x80, and what it lacks is
+// "?" rather than GB18030 bytes it would misread as other characters.
+TEST(ListFile, ExportWritesCodePage936) {
+    const std::string bytes = listFileBytes({{"€•𠮷", "1", "a", "11"}});
+    EXPECT_EQ(bytes, "\x80??||11||1||a\r\n");
+    EXPECT_EQ(parseListFile(bytes).at(0).title, "€??");
+}
+
 TEST(ListFile, ExportThenImportKeepsRowsWithAnAddress) {
     const auto dir = std::filesystem::temp_directory_path() / "caskwell-list-file-test";
     std::filesystem::create_directories(dir);

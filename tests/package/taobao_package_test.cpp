@@ -43,5 +43,32 @@ TEST(TaobaoPackage, PlaceholdersBecomeQuotesAndTextBecomesGbk) {
     EXPECT_TRUE(body.ends_with(",\"\",\"\",\"\"\r\n"));
 }
 
+// The package's reader decodes code page 936: "€" is 0x80; "•" and a character beyond the basic
+// plane become "?" in plain fields and character references in the description's HTML.
+TEST(TaobaoPackage, TextIsWrittenAsCodePage936ReadsIt) {
+    struct Case {
+        std::string text;
+        std::string plain;
+        std::string html;
+    };
+    const std::vector<Case> cases{
+        {"€", "\x80", "\x80"},
+        {"•", "?", "&#8226;"},
+        {"𠮷", "?", "&#134071;"},
+        {"单品", "\xB5\xA5\xC6\xB7", "\xB5\xA5\xC6\xB7"},
+    };
+    const std::string header = toGbk(taobaoHeaderText());
+    for (const Case& c : cases) {
+        ItemRecord record;
+        record.title = c.text;
+        record.description = "<p>" + c.text + "</p>";
+        record.wireless_desc = c.text;
+        const std::string body = taobaoPackageBytes(taobaoRowText(record)).substr(header.size());
+        EXPECT_TRUE(body.starts_with("\"" + c.plain + "\",")) << c.text;
+        EXPECT_NE(body.find(",\"<p>" + c.html + "</p>\","), std::string::npos) << c.text;
+        EXPECT_NE(body.find(",\"" + c.plain + "\",\"\",\"\"\r\n"), std::string::npos) << c.text;
+    }
+}
+
 } // namespace
 } // namespace caskwell

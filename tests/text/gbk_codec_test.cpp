@@ -15,10 +15,68 @@ TEST(GbkCodec, RoundTripsChineseAndAscii) {
     EXPECT_EQ(fromGbk(bytes), text);
 }
 
-TEST(GbkCodec, KeepsCharactersOutsideGbk) {
-    // GB18030 holds every character, so nothing written to a GBK file is lost to "?".
-    const std::string text = "😀€";
-    EXPECT_EQ(fromGbk(toGbk(text)), text);
+// What the peer programs read back: code page 936 has "€" at 0x80 and lacks "•" and every
+// character beyond the basic plane; GB18030 would write those as four bytes the peer misreads.
+TEST(GbkCodec, WritesCodePage936Exactly) {
+    struct Case {
+        std::string text;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"€", "\x80"},
+        {"•", "?"},
+        {"𠮷", "?"}, // four bytes in GB18030
+        {"😀", "?"},
+        {"a\uFEFFb\u00ADc", "a?b?c"}, // default-ignorable characters are not dropped
+        {"\xC3\x28", "?("},           // invalid UTF-8
+        {"·—―", "\xA1\xA4\xA1\xAA\xA8\x44"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toGbk(c.text), c.bytes) << c.text;
+}
+
+// Pages are read as a browser reads GBK: GB18030, with the code page's "€" byte.
+TEST(GbkCodec, ReadsPagesAsABrowserDoes) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"\x80", "€"},
+        {"\x80\x40", "€@"},
+        {"\x81\x80", "\u4E90"}, // 0x80 as a trail byte is no euro sign
+        {"\x81\x36\xA6\x31", "•"},
+        {"\x95\x34\xB2\x35", "𠮷"},
+        {"\xA3\xA0", "\u3000"},
+        {"\xFF", "\uFFFD"},
+        {"\x81\x7F", "\uFFFD\x7F"}, // an ASCII byte after a bad lead byte is kept
+        {"A\x81", "A\uFFFD"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fromGbk(c.bytes), c.text) << c.text;
+}
+
+TEST(GbkCodec, Gb18030HoldsEveryCharacter) {
+    const std::string text = "€•𠮷单品";
+    EXPECT_EQ(toGb18030(text).substr(0, 2), "\xA2\xE3");
+    EXPECT_EQ(fromGbk(toGb18030(text)), text);
+}
+
+TEST(GbkCodec, SafeHtmlKeepsWhatCodePage936LacksAsReferences) {
+    struct Case {
+        std::string html;
+        std::string safe;
+    };
+    const std::vector<Case> cases{
+        {"<p>€单品</p>", "<p>€单品</p>"},
+        {"<p>•𠮷</p>", "<p>&#8226;&#134071;</p>"},
+        {"a\uFEFF", "a&#65279;"},
+        {"\xC3\x28", "&#65533;("},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toGbkSafeHtml(c.html), c.safe) << c.html;
+    EXPECT_EQ(toGbk(toGbkSafeHtml("•€")), "&#8226;\x80");
 }
 
 TEST(GbkCodec, InvalidBytesDecodeToReplacementCharacter) {
@@ -42,7 +100,7 @@ TEST(GbkCodec, LongAsciiRunsBetweenOtherCharacters) {
     const std::vector<Case> cases = {
         {"Chinese around", toGbk("中文" + run + "字" + run + "。"),
          "中文" + run + "字" + run + "。"},
-        {"four-byte characters", toGbk("😀" + run + "€😀"), "😀" + run + "€😀"},
+        {"four-byte characters", toGb18030("😀" + run + "€😀"), "😀" + run + "€😀"},
         {"lone lead byte", "\x81" + run + "\xD6\xD0", "\uFFFD" + run + "中"},
         {"cut four-byte sequence", "\x81\x30" + run, "\uFFFD0" + run},
         {"run at the very start and end", run + "\xD6\xD0" + run, run + "中" + run},
@@ -55,12 +113,13 @@ TEST(GbkCodec, LongAsciiRunsBetweenOtherCharacters) {
     }
 }
 
-TEST(GbkCodec, GbkLengthCountsChineseAsTwoBytes) {
+TEST(GbkCodec, GbkLengthCountsTheBytesWritten) {
     struct Case {
         std::string text;
         std::size_t length;
     };
-    const std::vector<Case> cases{{"", 0}, {"abc", 3}, {"中", 2}, {"ab中文", 6}, {"😀", 4}};
+    const std::vector<Case> cases{{"", 0},       {"abc", 3}, {"中", 2},
+                                  {"ab中文", 6}, {"😀", 1},   {"€", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(gbkLength(c.text), c.length) << c.text;
 }

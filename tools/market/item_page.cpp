@@ -166,7 +166,7 @@ void answerItemPage(const Request& request, Response& response) {
         response.status = 404;
         return;
     }
-    response.body = toGbk(itemPageText(*item, request));
+    response.body = toGb18030(itemPageText(*item, request));
 }
 
 } // namespace caskwell::market

@@ -20,8 +20,8 @@ std::string itemPageText(const SampleItem& item, const Request& request);
 // security check: it sends the browser to `checkHost`, and so names that host.
 std::string securityCheckPageText(std::string_view checkHost, std::string_view itemAddress);
 
-// Answers "/offer/<offerId>.html" with the item's page in GBK; an offer id the marketplace does
-// not know gets status 404 and an empty page.
+// Answers "/offer/<offerId>.html" with the item's page in GBK (GB18030, so every character
+// arrives); an offer id the marketplace does not know gets status 404 and an empty page.
 void answerItemPage(const Request& request, Response& response);
 
 } // namespace caskwell::market

@@ -147,6 +147,35 @@ const std::vector<BizSampleItem>& bizSampleItems() {
             .salePictures = {{"红", "biz-8000007-red.jpg"}},
             .mainImages = {"biz-8000007-1.jpg"},
         },
+        {
+            .offerId = "8000008",
+            .title = "撞色连帽卫衣",
+            .categoryId = "1031910",
+            .attributes = "品牌:甲，颜色:红，蓝，绿，尺码:S,M,XL/175",
+            .unit = "件",
+            .stock = "90",
+            .priceRange = "[[1, 59], [20, 55]]",
+            .priceCell = "55.00-59.00",
+            .skuMap = "\"红&gt;S\":{\"canBookCount\":30,\"skuId\":3260001},"
+                      "\"蓝&gt;M\":{\"canBookCount\":40,\"skuId\":3260002},"
+                      "\"绿&gt;XL/175\":{\"canBookCount\":20,\"skuId\":3260003}",
+            .mainImages = {"biz-8000008-1.jpg"},
+        },
+        {
+            .offerId = "8000009",
+            .title = "硅胶手机壳",
+            .categoryId = "1032100",
+            .attributes = "品牌:甲，颜色:红，蓝，手机品牌:华为，材质:硅胶",
+            .unit = "个",
+            .stock = "500",
+            .priceRange = "[[10, 3.5]]",
+            .priceCell = "3.50",
+            .skuMap = "\"红\":{\"canBookCount\":200,\"skuId\":3270001},"
+                      "\"蓝\":{\"canBookCount\":300,\"skuId\":3270002}",
+            .saleAttribute = "颜色",
+            .salePictures = {{"红", "biz-8000009-red.jpg"}, {"蓝", "biz-8000009-blue.jpg"}},
+            .mainImages = {"biz-8000009-1.jpg"},
+        },
     };
     return items;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The sample items of the Business Assistant path, offer ids 8000001 to 8000007. Their pages
+// The sample items of the Business Assistant path, offer ids 8000001 to 8000009. Their pages
 // carry what the path reads (the category id, the unit, the price ladder in one of its three
 // forms, the price cell, the SKU map, the sale-attribute pictures with their attribute's name)
 // besides the title line, the stock, the description address and the main images.
@@ -14,6 +14,10 @@
 //   8000006  category 122318; names with "(" ")" and "/", a colour of five parts, "&le;", a
 //            title with "&amp;"
 //   8000007  category 999999, which the offer-publishing page does not know
+//   8000008  category 1031910; SKU keys whose first value is the second or third part of the
+//            colour "红，蓝，绿" and a size "XL/175"
+//   8000009  category 1032100, whose definitions name 手机品牌 before 品牌 and 颜色分类 before
+//            颜色; the sale attribute 颜色 with two pictures
 // Pictures are "/img/biz-<offer id>-<n>.jpg"; description documents "/desc/biz/<offer id>.js".
 
 #include <string>

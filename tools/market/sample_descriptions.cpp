@@ -32,6 +32,9 @@ const std::vector<SampleDescription>& sampleDescriptions() {
         {"plain-details", DescriptionForm::OfferDetails,
          "<p><img src=\"{https}/img/big-plain-1.jpg\" /></p>"
          "<p><img src=\"{https}/img/plain-2.jpg\" /></p>"},
+        {"symbol-details", DescriptionForm::OfferDetails,
+         "<p>€•𠮷</p><p><img src=\"{https}/img/big-plain-1.jpg\" /></p>"
+         "<p><img src=\"{https}/img/plain-2.jpg\" /></p>"},
         {"food-legacy", DescriptionForm::LegacyDesc,
          "<p>产品信息</p><p><img src=\"{//}/img/big-food-1.jpg\"><img "
          "src=\"{//}/img/food-2.jpg\"></p>"},
@@ -81,7 +84,7 @@ void answerDescription(const Request& request, Response& response) {
         response.status = 404;
         return;
     }
-    response.body = toGbk(descriptionDocumentText(*description, request));
+    response.body = toGb18030(descriptionDocumentText(*description, request));
 }
 
 } // namespace caskwell::market

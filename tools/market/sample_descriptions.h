@@ -25,8 +25,8 @@ const SampleDescription* findSampleDescription(std::string_view name);
 // The document of a description as text (UTF-8), addresses filled in for `request`.
 std::string descriptionDocumentText(const SampleDescription& description, const Request& request);
 
-// Answers "/desc/<name>.js" with the document in GBK; an unknown name gets status 404 and an
-// empty body.
+// Answers "/desc/<name>.js" with the document in GBK (GB18030, so every character arrives); an
+// unknown name gets status 404 and an empty body.
 void answerDescription(const Request& request, Response& response);
 
 } // namespace caskwell::market

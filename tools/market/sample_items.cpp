@@ -178,7 +178,7 @@ std::vector<SampleItem> makeSampleItems() {
         {
             .offerId = "600000000010",
             .title = "Tom&amp;Jerry &quot;猫和老鼠&quot;&lt;亲子装&gt;印花连衣裙&middot;"
-                     "夏&rsquo;&lsquo;新&mdash;款 30&deg; &apos;",
+                     "夏&rsquo;&lsquo;新&mdash;款 30&deg; &apos;€•𠮷",
             .categoryId = dress,
             .attributes = "品牌:甲，颜色:红色,白色，尺码:均码，风格:甜美，适用年龄:3-12岁",
             .stock = "66",
@@ -187,7 +187,7 @@ std::vector<SampleItem> makeSampleItems() {
             .mainImages = fiveDressImages,
             .province = "上海",
             .city = "上海",
-            .description = "plain-details",
+            .description = "symbol-details",
             .priceRange = "[[2, 35.00], [20, 32.00]]",
             .beginAmount = "2",
             .unitPrice = "35.00",

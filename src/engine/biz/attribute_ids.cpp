@@ -11,17 +11,17 @@ namespace caskwell {
 
 namespace {
 
-// The offer-publishing answer's attribute definition named at the end of the pattern: group 1
-// its list of child attribute ids, group 2 its id. The definitions are HTML-escaped JSON; "[^h]"
-// keeps a search from running on into the next definition's "childrenFids", "[^\]]" past the
-// end of a definition's value list.
-constexpr std::string_view definitionPattern =
-    R"(childrenFids&quot;:\[(|.[^\]]*?)\].[^h]*?fid&quot;:(\d*?),.[^\]]*?)";
+// An attribute named exactly `name` in the offer-publishing answer or a standard-product answer
+// (quotes written as entities or plain): group 1 the first id of its object.
+std::string namedIdPattern(std::string_view name) {
+    return R"(:(\d*?),[^\[\]{}]*?name(?:&quot;|"):(?:&quot;|"))" + regexEscape(name) +
+           R"((?:&quot;|"))";
+}
 
 // The first attribute of a standard-product answer: group 1 its id, group 2 its name, group 3
 // its child list.
 constexpr std::string_view levelPattern =
-    R"re(:(\d*?),.*?name":"(.*?)",.*?childrenFids":\[(|.[^\]]*?)\])re";
+    R"re(:(\d*?),.*?name":"(.*?)",.*?childrenFids":\[([^\]]*)\])re";
 
 std::string keyedItem(std::string_view id, std::string_view value) {
     return "，\"\"" + std::string(id) + "\"\":\"\"" + std::string(value) + "\"\"，";
@@ -42,7 +42,7 @@ public:
         RegexMatcher definition;
         for (const std::string& item : items) {
             const AttributeItem parts = attributeItem(item);
-            definition.compile(std::string(definitionPattern) + regexEscape(parts.name));
+            definition.compile(definitionPattern(parts.name));
             definition.execute(spuText_);
             const std::string id = definition.submatch(1, 2);
             if (id.empty()) {
@@ -60,7 +60,7 @@ public:
         RegexMatcher anyId;
         for (const std::string& item : splitText(unmatched_, "，")) {
             const AttributeItem parts = attributeItem(item);
-            anyId.compile(":(\\d*?),.*?" + regexEscape(parts.name));
+            anyId.compile(namedIdPattern(parts.name));
             anyId.execute(spuText_);
             const std::string id = anyId.submatch(1, 1);
             text_ =
@@ -75,7 +75,7 @@ private:
     // first sub-attribute opens a cascade of its own.
     void askCascade(const std::string& id, const std::string& value) {
         RegexMatcher valueId;
-        valueId.compile(regexEscape(value) + "&quot;,&quot;vid&quot;:(\\d*?)}");
+        valueId.compile("&quot;" + regexEscape(value) + "&quot;,&quot;vid&quot;:(\\d*?)}");
         valueId.execute(spuText_);
         const std::string path = id + "%3A" + valueId.submatch(1, 1);
         const std::string level = requestLevels_(path);
@@ -86,8 +86,9 @@ private:
         child.execute(level);
         if (child.submatch(1, 3).empty())
             return;
-        const std::string childValue = textBetween(text_, child.submatch(1, 2) + ":", "，");
-        const std::string childValueId = textBetween(level, childValue + "\",\"vid\":", "},");
+        const std::string childValue = textBetween(text_, "，" + child.submatch(1, 2) + ":", "，");
+        const std::string childValueId =
+            textBetween(level, "\"" + childValue + "\",\"vid\":", "},");
         spuText_ += requestLevels_(path + "%3E" + child.submatch(1, 1) + "%3A" + childValueId);
     }
 
@@ -98,6 +99,13 @@ private:
 };
 
 } // namespace
+
+std::string definitionPattern(std::string_view name) {
+    // "[^h]" keeps a search from running on into the next definition's "childrenFids"; the name
+    // is looked for among the definition's own members, before its value list.
+    return R"(childrenFids&quot;:\[([^\]]*)\].[^h]*?fid&quot;:(\d*?),[^\[\]]*?&quot;name&quot;:&quot;)" +
+           regexEscape(name) + "&quot;";
+}
 
 std::string attributeIdText(const AttributeText& attributes, std::string& spuText,
                             const LevelRequest& requestLevels) {

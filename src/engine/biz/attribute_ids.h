@@ -15,6 +15,11 @@ namespace caskwell {
 // "F%3AX%3EF2%3AX2") and gives the answer as text; empty when the request failed.
 using LevelRequest = std::function<std::string(std::string_view pathValues)>;
 
+// The offer-publishing answer's attribute definition (HTML-escaped JSON) whose name is exactly
+// `name`: group 1 its list of child attribute ids, the text between its "[" and "]"; group 2 its
+// id.
+std::string definitionPattern(std::string_view name);
+
 // The attribute text with every item whose id was found written as ""id"":""value"" (quotes
 // doubled for the package's quoted field) and every other item dropped; the joined parts of a
 // value are separated by "，" again. `spuText` starts as the offer-publishing answer; every

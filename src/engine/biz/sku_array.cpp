@@ -1,6 +1,7 @@
 #include "engine/biz/sku_array.h"
 
-#include "engine/catalog/catalogue_patterns.h"
+#include "engine/biz/attribute_ids.h"
+#include "engine/biz/attribute_text.h"
 #include "regex/regex_matcher.h"
 #include "regex/regex_subject.h"
 #include "text/text_search.h"
@@ -26,9 +27,12 @@ std::string skuObjects(std::string_view mapBody) {
     return s + "]";
 }
 
-// The matches of the attribute in the attribute object whose value holds `saleValue`.
+// The matches of the attributes in the attribute object whose value list holds `saleValue` as
+// one of its parts, wherever it stands (parts are separated by "," or, where the page wrote an
+// ASCII comma, by "|"): group 1 the attribute id.
 int findAttribute(RegexMatcher& matcher, std::string_view featureList, std::string_view saleValue) {
-    matcher.compile("\"\"(\\d*?)\"\":\"\"(|.[^,]*?)" + escapeForPattern(saleValue) + ".*?\"\"");
+    matcher.compile(R"re(""(\d*?)"":""(?:[^"]*?[,|])?)re" + regexEscape(saleValue) +
+                    R"re((?:[,|][^"]*?)?"")re");
     return matcher.execute(featureList);
 }
 
@@ -60,8 +64,8 @@ std::string skuArray(std::string_view pageText, std::string_view productFeatureL
         findAttribute(attribute, productFeatureList, first);
         s = replaceAll(s, "\"" + first + "&gt",
                        "\"" + attribute.submatch(1, 1) + "\":\"" + first + "\",");
-        // A second value such as "M" may also occur in an earlier attribute's value (a brand
-        // "M&M"); when it matches twice, the second match is taken as the sale attribute's.
+        // A second value may also be a part of an earlier attribute's value; when two
+        // attributes hold it, the second is taken as the sale attribute's.
         const int matches = findAttribute(attribute, productFeatureList, second);
         const std::string secondId = attribute.submatch(matches >= 2 ? 2 : 1, 1);
         s = replaceAll(s, ";" + second + "\"", "\"" + secondId + "\":\"" + second + "\"");
@@ -85,9 +89,9 @@ std::string skuPictures(std::string_view pageText, std::string_view spuText) {
     lookup.compile(R"re(imageUrl.*?prop":"(.*?)")re");
     lookup.execute(page);
     const std::string saleAttribute = lookup.submatch(1, 1);
-    lookup.compile(R"(fid&quot;:(\d*?),.[^\]]*?)" + saleAttribute);
+    lookup.compile(definitionPattern(saleAttribute));
     lookup.execute(spuText);
-    return "{\"\"" + lookup.submatch(1, 1) + "\"\":[" + list + "]}";
+    return "{\"\"" + lookup.submatch(1, 2) + "\"\":[" + list + "]}";
 }
 
 } // namespace caskwell

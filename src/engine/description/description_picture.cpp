@@ -22,9 +22,12 @@ constexpr unsigned char missingPictureGif[] = {
 
 std::string sanitizedTitle(std::string_view title) {
     static constexpr std::string_view removed = "/\\.% :\t*?\"><|";
+    // The package names the folder in code page 936; a character it lacks would be written as
+    // "?" there and name another folder, so it becomes "?" here too, and goes.
+    const std::string gbkTitle = utf8ToGbk(title);
     std::string out;
-    out.reserve(title.size());
-    for (const char c : title)
+    out.reserve(gbkTitle.size());
+    for (const char c : gbkTitle)
         if (removed.find(c) == std::string_view::npos)
             out.push_back(c);
     return out;

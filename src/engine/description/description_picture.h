@@ -10,7 +10,8 @@ namespace caskwell {
 
 // The item title as a folder name: every slash, backslash, full stop, percent sign, space,
 // colon, tab, asterisk, question mark, double quote, greater-than, less-than sign and vertical
-// bar removed. Without full stops and slashes the result never leaves the folder it is put in.
+// bar removed, and every character code page 936 lacks, which the package could not name.
+// Without full stops and slashes the result never leaves the folder it is put in.
 std::string sanitizedTitle(std::string_view title);
 
 // The folder that takes an item's description pictures: the sanitized title inside the job's
