@@ -2,6 +2,7 @@
 
 #include "engine/catalog/catalogue_patterns.h"
 #include "regex/regex_matcher.h"
+#include "text/regex_escape.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 
@@ -83,7 +84,7 @@ std::string skuPictures(std::string_view pageText, std::string_view spuText) {
     lookup.compile(R"re(imageUrl.*?prop":"(.*?)")re");
     lookup.execute(pageText);
     const std::string saleAttribute = lookup.submatch(1, 1);
-    lookup.compile(R"(fid&quot;:(\d*?),.[^\]]*?)" + saleAttribute);
+    lookup.compile(R"(fid&quot;:(\d*?),.[^\]]*?)" + regexEscape(saleAttribute));
     lookup.execute(spuText);
     return "{\"\"" + lookup.submatch(1, 1) + "\"\":[" + list + "]}";
 }
