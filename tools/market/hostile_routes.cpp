@@ -49,7 +49,7 @@ std::string bombCategoryPage(const Request& request) {
     SampleItem item = *sample;
     item.offerId = "666000000004";
     item.title = "解压炸弹样品";
-    return itemPageText(item, request);
+    return toGbk(itemPageText(item, request));
 }
 
 void answer(Response& response, std::string body) {
