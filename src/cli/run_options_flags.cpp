@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace caskwell {
 
@@ -16,21 +17,20 @@ namespace {
 // full-width digits and the full-width full stop count as theirs. Nothing for a sign, a comma, an
 // exponent, letters or an empty text, which the wizard's reading would turn into another number.
 std::optional<std::string> plainOperand(std::string_view text) {
-    constexpr std::string_view fullWidthDigitZero = "０";
-    constexpr std::string_view fullWidthStop = "．";
+    // In UTF-8 the full-width digits "０".."９" are EF BC 90..99, the full stop "．" is EF BC 8E.
+    constexpr std::string_view fullWidthLead = "\xEF\xBC";
     std::string ascii;
     bool digit = false;
     bool stop = false;
     while (!text.empty()) {
         char c = text.front();
         std::size_t length = 1;
-        if (text.starts_with(fullWidthStop)) {
-            c = '.';
-            length = fullWidthStop.size();
-        } else if (text.size() >= 3 && text.substr(0, 2) == fullWidthDigitZero.substr(0, 2) &&
-                   static_cast<unsigned char>(text[2]) >= 0x90 &&
-                   static_cast<unsigned char>(text[2]) <= 0x99) {
-            c = static_cast<char>('0' + (static_cast<unsigned char>(text[2]) - 0x90));
+        if (text.size() >= 3 && text.starts_with(fullWidthLead)) {
+            const auto last = static_cast<unsigned char>(text[2]);
+            if (last >= 0x90 && last <= 0x99)
+                c = static_cast<char>('0' + (last - 0x90));
+            else if (last == 0x8E)
+                c = '.';
             length = 3;
         }
         if (c == '.' && !stop)
