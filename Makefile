@@ -4,8 +4,11 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SAN_DIR ?= build-san
 TSAN_DIR ?= build-tsan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 20
 
 .PHONY: all deps configure build test demo sanitize tsan format bench clean
+.PHONY: sanitize-core fuzz
 
 all: build
 
@@ -30,6 +33,19 @@ sanitize: deps
 	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_SANITIZE=ON
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS) --timeout 600
+
+# The core's tests (no Qt) built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize-core: deps
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_SANITIZE=ON -DCASKWELL_BUILD_APP=OFF
+	cmake --build $(SAN_DIR) -j $(JOBS) --target caskwell_core_tests
+	ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS) --timeout 600
+
+# The fuzz targets of fuzz/, built with clang, each run FUZZ_SECONDS from its seed corpus.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DCASKWELL_FUZZ=ON -DCASKWELL_BUILD_TESTS=OFF -DCASKWELL_BUILD_APP=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target caskwell_fuzz
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The copy job's tests built with ThreadSanitizer.
 tsan: deps
@@ -58,4 +74,4 @@ format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

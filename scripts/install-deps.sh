@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-noto-cjk
   ca-certificates openssl xdg-utils xdg-user-dirs ccache
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

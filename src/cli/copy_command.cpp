@@ -68,6 +68,13 @@ int runCopy(const std::string& home, const CopyArguments& args) {
             std::cerr << "请检查文件名是否正确！" << std::endl;
             return exitRefused;
         }
+        // A folder named as the package would get the package beside it and the pictures inside.
+        std::error_code error;
+        if (std::filesystem::is_directory(args.out, error) ||
+            std::filesystem::is_directory(*path, error)) {
+            std::cerr << "--out 是一个文件夹，请给出数据包的文件名：" << args.out << std::endl;
+            return exitRefused;
+        }
         savePath = *path;
     }
 

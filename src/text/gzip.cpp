@@ -4,7 +4,7 @@
 
 namespace caskwell {
 
-std::string gzipInflate(std::string_view data) {
+std::optional<std::string> gzipInflate(std::string_view data, std::size_t limit) {
     std::string out;
     if (data.empty())
         return out;
@@ -20,6 +20,10 @@ std::string gzipInflate(std::string_view data) {
         const uInt before = stream.avail_in;
         const int result = inflate(&stream, Z_NO_FLUSH);
         const std::size_t produced = sizeof buffer - stream.avail_out;
+        if (produced > limit - out.size()) {
+            inflateEnd(&stream);
+            return std::nullopt;
+        }
         out.append(buffer, produced);
         if (result != Z_OK)
             break; // the end of the stream, or an error: keep what came out

@@ -25,6 +25,9 @@ struct Cookie {
 
 CookieTime cookieClockNow();
 
+// Whether `text` holds a control character (a byte below 0x20, or DEL): no part of a cookie may.
+bool hasControlCharacter(std::string_view text);
+
 bool isExpired(const Cookie& cookie, CookieTime now);
 
 // Whether two cookies are the same slot of a store: same name, domain and path.

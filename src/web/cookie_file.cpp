@@ -6,6 +6,7 @@
 #include "files/file_read.h"
 #include "files/file_replace.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace caskwell {
@@ -34,7 +35,8 @@ std::optional<Cookie> parseLine(std::string_view line) {
         return std::nullopt;
     }
     const std::vector<std::string_view> fields = tabFields(line);
-    if (fields.size() != 7 || fields[0].empty() || fields[5].empty())
+    if (fields.size() != 7 || fields[0].empty() || fields[5].empty() ||
+        std::ranges::any_of(fields, hasControlCharacter))
         return std::nullopt;
     std::string_view domain = fields[0];
     cookie.hostOnly = fields[1] != "TRUE";

@@ -20,13 +20,6 @@ std::string_view trimWhite(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool hasControlCharacter(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
-    });
-}
-
 // Far enough for any real cookie, near enough that adding it to a time cannot overflow.
 constexpr std::chrono::seconds longestLifetime{std::chrono::years(400)};
 
@@ -82,6 +75,9 @@ std::optional<Cookie> parseSetCookie(std::string_view url, std::string_view head
         const std::string key = lowerAscii(trimWhite(attribute.substr(0, eq)));
         const std::string_view value =
             eq == std::string_view::npos ? std::string_view() : trimWhite(attribute.substr(eq + 1));
+        // The cookie file could not hold it, so the cookie would vanish at the next start.
+        if (hasControlCharacter(key) || hasControlCharacter(value))
+            return std::nullopt;
         if (key == "expires") {
             if (const auto at = expiresExpiry(value))
                 expires = at;

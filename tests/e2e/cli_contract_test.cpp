@@ -39,6 +39,16 @@ TEST_F(CliContractTest, RefusedInputExitsWithTwoAndSaysWhy) {
         {{"--list", emptyList, "--price", "mul"}, "选择调整价格后，加减乘除后的空格不能为空！"},
         {{"--list", emptyList, "--price", "pow:2"}, "--price"},
         {{"--list", emptyList, "--mode", "other"}, "other"},
+        {{"--list", env_.dir().string()}, "无法读取列表文件"},
+        {{"--list", emptyList, "--price", "mul:abc"}, "--price"},
+        {{"--list", emptyList, "--price", "add:1,5"}, "--price"},
+        {{"--list", emptyList, "--price", "sub:-2"}, "--price"},
+        {{"--list", emptyList, "--price", "mul:1e3"}, "--price"},
+        {{"--list", emptyList, "--price", "div:1.2.3"}, "--price"},
+        // Full-width digits are digits: the operand passes and the empty list is what is refused.
+        {{"--list", emptyList, "--price", "mul:１．５", "--out", out},
+         std::string(jobtext::emptyList)},
+        {{"--list", emptyList, "--out", env_.dir().string()}, "--out"},
         {{}, "--list"},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,7 @@ const std::string offerPage =
     "<div data-props=\"[\n" + definition("", "2176", "品牌", value("甲", "1001")) +
     definition("", "3216", "颜色", value("红", "28320") + "," + value("蓝", "28338")) +
     definition("", "450", "尺码", "") + definition("", "1591", "功率(W)", "") +
-    definition("", "1412", "尺寸/规格", "") +
+    definition("", "1412", "尺寸/规格", "") + definition("", "1777", R"(\[\d)", "") +
     definition("7869", "2177", "手机品牌", value("苹果", "31843") + "," + value("华为", "31844")) +
     "]\"></div>\n";
 
@@ -75,6 +75,8 @@ TEST(AttributeIds, KeysItemsByTheirIdsAndDropsTheUnknown) {
         // Names with pattern characters are found as they are written.
         {{"功率(W):24", "尺寸/规格:50*50cm"},
          "，\"\"1591\"\":\"\"24\"\"，\"\"1412\"\":\"\"50*50cm\"\"，"},
+        // A backslash in a name is a character like any other.
+        {{R"(\[\d:5)", R"((?:\:1)"}, "，\"\"1777\"\":\"\"5\"\"，"},
         // A fifth value part is an item of its own, without a value.
         {{"颜色:红#1#蓝", "绿"}, "，\"\"3216\"\":\"\"红，蓝\"\"，"},
         {{}, "，"},

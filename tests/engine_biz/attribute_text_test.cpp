@@ -9,13 +9,6 @@ std::string page(const std::string& attributes) {
     return "<meta content=\"。这是裙子的详细页面。" + attributes + "。我们还为您精选了\">";
 }
 
-TEST(RegexEscape, EscapesTheCharactersOfAttributeNames) {
-    EXPECT_EQ(regexEscape("功率(W)"), "功率\\(W\\)");
-    EXPECT_EQ(regexEscape("尺寸/规格"), "尺寸\\/规格");
-    EXPECT_EQ(regexEscape("a+b*c.d[e]f|g"), "a\\+b\\*c\\.d\\[e\\]f\\|g");
-    EXPECT_EQ(regexEscape("?^$"), "?^$");
-}
-
 TEST(AttributeText, JoinsValuePartsAndSplitsItems) {
     struct Case {
         std::string attributes;

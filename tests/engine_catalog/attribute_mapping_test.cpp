@@ -285,18 +285,16 @@ TEST(AttributeMapping, RequiredSalePropertyWithoutInputCountsOnlyWhenItsPidIsKno
     };
     const std::vector<Case> cases = {
         {"尺寸", R"(;300:(\d+);)", R"(300:(\d+):10;)"},
-        // "?" is no literal in a pattern: the property is not found by its name.
-        {"尺寸?", R"(;(\d+):573570674;)", ""},
+        // Pattern characters in a name stand for themselves.
+        {"尺寸?", R"(;300:(\d+);)", R"(300:(\d+):10;)"},
+        {R"(尺寸\[\d)", R"(;300:(\d+);)", R"(300:(\d+):10;)"},
     };
     for (const Case& c : cases) {
         const std::string catalogue =
             catalogueOf({{c.name, "300", "sale", false, true}}, {{"300", c.name, "1", "20"}});
         const ItemRecord r = mapped({c.name + ":10;", "", "", catalogue}).record;
         EXPECT_EQ(idsIn(r.cateProps, c.cateProps).size(), 1u) << c.name << r.cateProps;
-        if (c.customCpv.empty())
-            EXPECT_EQ(r.input_custom_cpv, "") << c.name;
-        else
-            EXPECT_EQ(idsIn(r.input_custom_cpv, c.customCpv).size(), 1u) << r.input_custom_cpv;
+        EXPECT_EQ(idsIn(r.input_custom_cpv, c.customCpv).size(), 1u) << r.input_custom_cpv;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "text/gbk_codec.h"
 #include "text/gzip.h"
 #include "text/text_search.h"
+#include "text/unpack_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,23 @@ TEST_F(CatalogStoreTest, ArchiveWithoutTheFileLeadsToTheAuxiliaryServiceAndOneNo
         EXPECT_TRUE(fileBytes(cacheFile("50010850")).starts_with(catalogue("辅助")));
         EXPECT_EQ(filesInHome(), std::vector<std::filesystem::path>{"options/50010850.txt"});
     }
+}
+
+TEST_F(CatalogStoreTest, SourcesThatUnpackPastTheLimitFail) {
+    struct LimitGuard {
+        LimitGuard() { setUnpackLimit(std::size_t{1} << 20); }
+        ~LimitGuard() { setUnpackLimit(defaultUnpackLimit); }
+    } limit;
+    // Both unpack to 8 MB from a few kilobytes.
+    const std::string huge = catalogue("炸弹", std::size_t{8} << 20);
+    services.reply(archiveService("50010850"), zipArchive({{"50010850.txt", huge}}));
+    services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(huge)));
+
+    EXPECT_EQ(store.catalogText("50010850", "6157"), "");
+    EXPECT_EQ(services.requests(),
+              (std::vector<std::string>{propertyTool("50010850"), archiveService("50010850"),
+                                        auxiliaryService("50010850"), notice("6157", "50010850")}));
+    EXPECT_LT(fileBytes(cacheFile("50010850")).size(), catalogueMinimumBytes);
 }
 
 TEST_F(CatalogStoreTest, SwitchedOffSourcesAreNotAsked) {

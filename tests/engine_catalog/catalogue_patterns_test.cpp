@@ -13,7 +13,8 @@ TEST(CataloguePatterns, EscapingMakesNamesLiteralAndSlashesMatchTheCataloguesFor
     const std::vector<Case> cases = {
         {"重量(g)", R"(重量\(g\))"},  {"other/其他", R"(other\\\/其他)"},
         {"1+2*3.4", R"(1\+2\*3\.4)"}, {"[x]|y", R"(\[x\]\|y)"},
-        {"(a/b)", R"(\(a\\\/b\))"},   {"?^${}", "?^${}"},
+        {"(a/b)", R"(\(a\\\/b\))"},   {"?^${}", R"(\?\^\$\{\})"},
+        {R"(\[\d)", R"(\\\[\\d)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(escapeForPattern(c.text), c.escaped) << c.text;

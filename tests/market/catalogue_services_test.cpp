@@ -184,7 +184,7 @@ TEST(MakersArchive, HoldsTheCategoryTheParameterNames) {
 }
 
 TEST(AuxiliaryService, AnswersGzipCompressedGbkCatalogues) {
-    const std::string snacks = gzipInflate(serve("/cat2.aspx?cid=50023067").body);
+    const std::string snacks = gzipInflate(serve("/cat2.aspx?cid=50023067").body).value();
     EXPECT_EQ(fromGbk(snacks), catalogueJson(sourcesOf("50023067").catalogue));
     EXPECT_GE(snacks.size(), 700u);
 

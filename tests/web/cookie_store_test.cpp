@@ -162,6 +162,15 @@ TEST(CookieStore, SendsWhatABrowserWouldSend) {
          "http://e.com/",
          true,
          "v=\"a b\""},
+        {"control characters in any attribute: the cookie is ignored",
+         {{"http://e.com/", "a=1; Path=/x\ry"},
+          {"http://e.com/", "b=2; Path=/\ty"},
+          {"http://e.com/", "c=3; Domain=e.com\x01"},
+          {"http://e.com/", "d=4; Comment=a\x7f"},
+          {"http://e.com/", "e=5;\tPath=/ ; Max-Age=60"}},
+         "http://e.com/",
+         true,
+         "e=5"},
         {"cookies ignore the port",
          {{"http://e.com:8080/", "a=1"}},
          "http://e.com:9090/",
@@ -313,6 +322,8 @@ TEST_F(CookieFileTest, LoadingSkipsExpiredAndDamagedLines) {
                            "e.com\tFALSE\t/\tFALSE\t100\told\t1\n"
                            "e.com\tFALSE\t/\tFALSE\tsoon\tbad\t1\n"
                            "e.com\tFALSE\t/\n"
+                           "e.com\tFALSE\t/a\rb\tFALSE\t0\tcr\t1\n"
+                           "e.com\tFALSE\t/\tFALSE\t0\tctl\t\x01\n"
                            "\n"
                            ".e.com\tTRUE\t/\tFALSE\t4102444800\tempty\t\n";
     CookieStore store;

@@ -19,6 +19,9 @@ namespace caskwell::market {
 
 namespace {
 
+// What the bombs unpack to: far past any limit a client should have.
+constexpr std::uint32_t bombMegabytes = 1024;
+
 void answerText(Response& response, std::string contentType, std::string body) {
     response.addHeader("Content-Type", std::move(contentType));
     response.body = std::move(body);
@@ -128,6 +131,11 @@ void answerArchive(const Request& request, Response& response) {
     case ArchiveAnswer::EmptyArchive:
         answerText(response, "application/zip", zipArchive({}));
         break;
+    case ArchiveAnswer::ZipBomb: {
+        static const std::string bomb = zipBomb(*cid + ".txt", bombMegabytes);
+        answerText(response, "application/zip", bomb);
+        break;
+    }
     case ArchiveAnswer::Nothing:
         response.status = 404;
         break;
@@ -141,6 +149,11 @@ void answerAuxiliary(const Request& request, Response& response) {
         answerText(response, "application/octet-stream",
                    gzipDeflate(toGbk(catalogueJson(sources.catalogue))));
         break;
+    case AuxiliaryAnswer::GzipBomb: {
+        static const std::string bomb = gzipBomb(bombMegabytes);
+        answerText(response, "application/octet-stream", bomb);
+        break;
+    }
     case AuxiliaryAnswer::NotGzip:
         response.status = 500;
         answerText(response, "text/html", "<h2>Server Error in '/' Application.</h2>");

@@ -4,6 +4,8 @@
 //   /offer/666000000001.html  nested tags, NUL bytes, invalid GBK, around real markers
 //   /offer/666000000002.html  the first half of a sample item's page
 //   /offer/666000000003.html  markers whose values are long runs that defeat the SKU patterns
+//   /offer/666000000004.html  a whole item whose target category's catalogue sources answer
+//                             with a zip bomb and a gzip bomb
 #include "market/item_page.h"
 #include "market/routes.h"
 #include "market/sample_items.h"
@@ -39,6 +41,17 @@ std::string backtrackingPage() {
     return page;
 }
 
+// Its title makes the category search answer the category 50099001 (sample_catalogues.cpp).
+std::string bombCategoryPage(const Request& request) {
+    const SampleItem* sample = findSampleItem("600000000004");
+    if (!sample)
+        return {};
+    SampleItem item = *sample;
+    item.offerId = "666000000004";
+    item.title = "解压炸弹样品";
+    return toGbk(itemPageText(item, request));
+}
+
 void answer(Response& response, std::string body) {
     response.addHeader("Content-Type", "text/html; charset=gbk");
     response.body = std::move(body);
@@ -54,6 +67,9 @@ void addHostileRoutes(Router& router) {
     });
     router.add("/offer/666000000003.html",
                [](const Request&, Response& response) { answer(response, backtrackingPage()); });
+    router.add("/offer/666000000004.html", [](const Request& request, Response& response) {
+        answer(response, bombCategoryPage(request));
+    });
 }
 
 } // namespace caskwell::market

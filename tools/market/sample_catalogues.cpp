@@ -27,6 +27,8 @@ const std::vector<SearchRule>& searchRules() {
         {"牵引绳", false, {"50023070", "牵引绳"}},
         // A reply whose "sid" is no category id.
         {"盲盒", false, {"cat-50011740x", "盲盒"}},
+        // Every source of this category answers with a bomb or a refusal.
+        {"解压炸弹", false, {"50099001", "解压炸弹"}},
     };
     return rules;
 }
@@ -176,6 +178,10 @@ const std::vector<CategorySources>& knownCategories() {
          ArchiveAnswer::Nothing,
          AuxiliaryAnswer::NotGzip,
          {"50023070", {}}},
+        {PropertyToolAnswer::ShortReply,
+         ArchiveAnswer::ZipBomb,
+         AuxiliaryAnswer::GzipBomb,
+         {"50099001", {}}},
     };
     return categories;
 }

@@ -32,12 +32,14 @@ enum class ArchiveAnswer {
     Catalogue,                // a zip holding <cid>.txt
     CatalogueAndStrayMembers, // the same, plus members named "../..." and "/..."
     EmptyArchive,             // a zip without members
+    ZipBomb,                  // a zip whose <cid>.txt unpacks to 1 GiB of zeros
     Nothing,                  // no body
 };
 
 enum class AuxiliaryAnswer {
     Catalogue, // gzip-compressed GBK text
     NotGzip,   // an error page, not compressed
+    GzipBomb,  // about 1 MB that unpacks to 1 GiB of zeros
     Nothing,   // no body
 };
 

@@ -1,6 +1,7 @@
 #include "engine/biz/attribute_ids.h"
 
 #include "regex/regex_matcher.h"
+#include "text/regex_escape.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 

@@ -24,13 +24,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> attribute
 
 } // namespace
 
-std::string regexEscape(std::string_view text) {
-    std::string escaped(text);
-    for (std::string_view special : {"(", ")", "/", "+", "*", ".", "[", "]", "|"})
-        escaped = replaceAll(escaped, special, "\\" + std::string(special));
-    return escaped;
-}
-
 AttributeText attributeText(std::string_view pageText) {
     // The end mark gives the last value a "，" to end on while it is joined.
     constexpr std::string_view endMark = "，#2#1#";

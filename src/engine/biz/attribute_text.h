@@ -8,10 +8,6 @@
 
 namespace caskwell {
 
-// `text` made literal for a pattern over the offer-publishing answers: a backslash before every
-// "(", ")", "/", "+", "*", ".", "[", "]" and "|".
-std::string regexEscape(std::string_view text);
-
 struct AttributeText {
     // The items joined by "，", with a "，" before the first and after the last, so that every
     // item can be found with the commas around it. The parts of a value stay joined by "#1#".

@@ -4,6 +4,7 @@
 #include "engine/biz/attribute_text.h"
 #include "regex/regex_matcher.h"
 #include "regex/regex_subject.h"
+#include "text/regex_escape.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 

@@ -88,7 +88,8 @@ std::string CatalogStore::recentFileContent(const std::filesystem::path& file) c
 }
 
 // The maker's archive holds the catalogue as the member <cid>.txt. Only that member is taken
-// out of it, so an archive can never write anywhere else.
+// out of it, so an archive can never write anywhere else; a member that unpacks past the limit
+// fails the archive.
 std::string CatalogStore::archiveContent(std::string_view cid, const std::filesystem::path& file) {
     if (hosts_.makerServiceHost.empty())
         return {};
@@ -107,13 +108,17 @@ std::string CatalogStore::archiveContent(std::string_view cid, const std::filesy
     return *member;
 }
 
-// The auxiliary service answers with gzip-compressed GBK text.
+// The auxiliary service answers with gzip-compressed GBK text; one that unpacks past the limit
+// is a failed answer.
 std::string CatalogStore::auxiliaryContent(std::string_view cid) {
     if (hosts_.auxCategoryHost.empty())
         return {};
     const std::string body =
         download_("http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid));
-    return gbkToUtf8(fromGbk(gzipInflate(body)));
+    const std::optional<std::string> inflated = gzipInflate(body);
+    if (!inflated)
+        return {};
+    return gbkToUtf8(fromGbk(*inflated));
 }
 
 void loadCatalogue(JobServices& job, const EngineEnvironment& env, ItemWork& work) {

@@ -1,5 +1,6 @@
 #include "engine/catalog/catalogue_patterns.h"
 
+#include "text/regex_escape.h"
 #include "text/text_search.h"
 
 #include <array>
@@ -19,12 +20,7 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 } // namespace
 
 std::string escapeForPattern(std::string_view text) {
-    std::string out = replaceAll(text, "(", "\\(");
-    out = replaceAll(out, ")", "\\)");
-    out = replaceAll(out, "/", "\\\\\\/");
-    for (std::string_view special : {"+", "*", ".", "[", "]", "|"})
-        out = replaceAll(out, special, "\\" + std::string(special));
-    return out;
+    return replaceAll(regexEscape(text), "\\/", "\\\\\\/");
 }
 
 std::string valueAndNamePattern(std::string_view value, std::string_view name) {
@@ -43,23 +39,24 @@ std::string parentPropertyPattern(std::string_view name) {
 
 std::string dependentPropertyPattern(std::string_view name, std::string_view parentPid,
                                      std::string_view parentVid) {
-    return joined({R"(name":")", escapeForPattern(name), R"(","parent_pid":)", parentPid,
-                   R"(,"parent_vid":)", parentVid, R"(,"pid":(\d*?),)"});
+    return joined({R"(name":")", escapeForPattern(name), R"(","parent_pid":)",
+                   regexEscape(parentPid), R"(,"parent_vid":)", regexEscape(parentVid),
+                   R"(,"pid":(\d*?),)"});
 }
 
 std::string valueOfPropertyPattern(std::string_view value, std::string_view pid) {
-    return joined({R"(name_alias":")", escapeForPattern(value), R"(","pid":()", pid,
+    return joined({R"(name_alias":")", escapeForPattern(value), R"(","pid":()", regexEscape(pid),
                    R"(),"prop_name":".*?","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
 }
 
 std::string vidOfPropertyPattern(std::string_view value, std::string_view pid) {
-    return joined({R"(name_alias":")", escapeForPattern(value), R"(","pid":)", pid,
+    return joined({R"(name_alias":")", escapeForPattern(value), R"(","pid":)", regexEscape(pid),
                    R"(,"prop_name":".*?","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
 }
 
 std::string standardValuesPattern(std::string_view pid) {
-    return joined(
-        {R"(pid":)", pid, R"(,"prop_name":".*?","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
+    return joined({R"(pid":)", regexEscape(pid),
+                   R"(,"prop_name":".*?","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
 }
 
 std::optional<int> salePropertyForm(std::string_view catalogText, std::string_view name,

@@ -10,9 +10,8 @@
 
 namespace caskwell {
 
-// `text` made literal for a pattern the way the catalogue needs it: "(" and ")" escaped, "/"
-// written as a pattern for the catalogue's "\/", then "+", "*", ".", "[", "]" and "|" escaped.
-// Other special characters stay as they are.
+// `text` made literal for a pattern over the catalogue: every special character escaped, and
+// "/" written as a pattern for the catalogue's "\/".
 std::string escapeForPattern(std::string_view text);
 
 // A value object of `value` under the property named `name`: group 1 the pid, group 2 the vid
@@ -26,7 +25,7 @@ std::string propertyPattern(std::string_view name);
 std::string parentPropertyPattern(std::string_view name);
 
 // The property named `name` that hangs on parent pid `parentPid` and parent vid `parentVid`:
-// group 1 its pid.
+// group 1 its pid. Every text put into a pattern here is taken literally.
 std::string dependentPropertyPattern(std::string_view name, std::string_view parentPid,
                                      std::string_view parentVid);
 

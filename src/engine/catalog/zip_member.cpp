@@ -16,7 +16,7 @@ struct ArchiveCloser {
 } // namespace
 
 std::optional<std::string> zipMemberBytes(const std::filesystem::path& archive,
-                                          std::string_view memberName) {
+                                          std::string_view memberName, std::size_t limit) {
     const std::unique_ptr<void, ArchiveCloser> zip(unzOpen64(archive.c_str()));
     if (!zip)
         return std::nullopt;
@@ -28,8 +28,13 @@ std::optional<std::string> zipMemberBytes(const std::filesystem::path& archive,
     std::array<char, 65536> buffer{};
     int read = 0;
     while ((read = unzReadCurrentFile(zip.get(), buffer.data(),
-                                      static_cast<unsigned>(buffer.size()))) > 0)
+                                      static_cast<unsigned>(buffer.size()))) > 0) {
+        if (static_cast<std::size_t>(read) > limit - bytes.size()) {
+            unzCloseCurrentFile(zip.get());
+            return std::nullopt;
+        }
         bytes.append(buffer.data(), static_cast<std::size_t>(read));
+    }
     const bool whole = read == 0 && unzCloseCurrentFile(zip.get()) == UNZ_OK;
     if (!whole)
         return std::nullopt;

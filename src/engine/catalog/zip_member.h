@@ -1,6 +1,9 @@
 #pragma once
 // Reading one member out of a zip archive on disk.
 
+#include "text/unpack_limit.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +12,10 @@
 namespace caskwell {
 
 // The uncompressed bytes of the member named exactly `memberName` (letter case counts); nothing
-// when the file is no zip archive, has no such member, or the member is damaged or enciphered.
+// when the file is no zip archive, has no such member, the member is damaged or enciphered, or it
+// unpacks to more than `limit` bytes (reading stops there).
 std::optional<std::string> zipMemberBytes(const std::filesystem::path& archive,
-                                          std::string_view memberName);
+                                          std::string_view memberName,
+                                          std::size_t limit = unpackLimit());
 
 } // namespace caskwell

@@ -1,0 +1,37 @@
+// Item pages: every field the engine reads out of the page text, in both package modes.
+#include "config/run_options.h"
+#include "engine/biz/attribute_text.h"
+#include "engine/biz/business_assistant_path.h"
+#include "engine/biz/price_ladder.h"
+#include "engine/biz/sku_array.h"
+#include "engine/item/attribute_list.h"
+#include "engine/item/food_parameters.h"
+#include "engine/item/item_fields.h"
+#include "engine/item/main_images.h"
+#include "engine/item/sale_images.h"
+#include "engine/item/sku_list.h"
+#include "fuzz_input.h"
+#include "text/gbk_codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace caskwell;
+    const std::string page = pageText(fuzz::inputText(data, size));
+    (void)itemTitle(page);
+    (void)certificateClause(page);
+    std::string attrText = attributeListText(page);
+    (void)extractFoodParameters(attrText);
+    (void)mainImageAddresses(page);
+    (void)saleImages(page);
+    RunOptions options;
+    options.adjustPrice = true;
+    options.priceOperator = "乘";
+    options.priceOperand = 1.5;
+    (void)readSkuList(page, options);
+
+    (void)pageCategoryId(page);
+    (void)attributeText(page);
+    (void)priceLadder(page);
+    (void)skuArray(page, page);
+    (void)skuPictures(page, page);
+    return 0;
+}
