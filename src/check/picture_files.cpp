@@ -49,12 +49,17 @@ PictureEntries pictureEntries(std::string_view pictureColumn) {
 
 std::vector<std::filesystem::path> descriptionPictureFiles(std::string_view description) {
     static constexpr std::string_view scheme = "file://";
-    static constexpr std::string_view ends = "\"'<> \t\r\n";
     std::vector<std::filesystem::path> files;
     std::set<std::string> seen;
     for (std::size_t at = description.find(scheme); at != std::string_view::npos;
          at = description.find(scheme, at + scheme.size())) {
         const std::size_t start = at + scheme.size();
+        // A quoted address ends at its own quote only: file names may hold the other quote and
+        // spaces.
+        const char opening = at > 0 ? description[at - 1] : ' ';
+        const std::string_view ends = opening == '"'    ? std::string_view("\"\r\n")
+                                      : opening == '\'' ? std::string_view("'\r\n")
+                                                        : std::string_view("\"'<> \t\r\n");
         const std::size_t end = description.find_first_of(ends, start);
         const std::string path(description.substr(
             start, end == std::string_view::npos ? std::string_view::npos : end - start));

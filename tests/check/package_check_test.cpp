@@ -32,6 +32,7 @@ protected:
         write(images() / "text.tbi", "<html>404 Not Found</html>");
         write(images() / "huge.tbi", jpegBytes + std::string(3 * 1024 * 1024, 'x'));
         write(dir_ / "desc.jpg", jpegBytes);
+        write(dir_ / "Tom's 连衣裙 30°.jpg", jpegBytes); // a title's quote and space
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -50,8 +51,9 @@ protected:
         record.num = "8";
         record.skuProps = "10:3::1627207:28320;20509:28315;12:5::1627207:28320;20509:28314;";
         record.picture = "sale1:2:0:1627207:28320|;main1:1:0:|;main2:1:1:|;";
-        record.description =
-            "<p><img src=\"\"file://" + (dir_ / "desc.jpg").string() + "\"\" /></p>";
+        record.description = "<p><img src=\"\"file://" + (dir_ / "desc.jpg").string() +
+                             "\"\" /><img src=\"\"file://" +
+                             (dir_ / "Tom's 连衣裙 30°.jpg").string() + "\"\"></p>";
         record.num_id = "600000000001";
         return record;
     }
