@@ -12,10 +12,12 @@ std::optional<double> wholeNumber(std::string_view field) {
         field.remove_prefix(1);
     while (!field.empty() && field.back() == ' ')
         field.remove_suffix(1);
+    if (field.empty())
+        return std::nullopt;
     double value = 0;
     const auto [end, error] =
         std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size())
+    if (error != std::errc() || end != field.data() + field.size())
         return std::nullopt;
     return value;
 }
