@@ -15,8 +15,11 @@
 #include "app/message_boxes.h"
 #include "app/mode_switch.h"
 #include "app/operation_log.h"
+#include "app/package_check_dialog.h"
+#include "app/package_check_note.h"
 #include "app/page_range_dialog.h"
 #include "app/paste_dialog.h"
+#include "app/resume_question.h"
 #include "app/save_path.h"
 #include "app/settings_tab.h"
 #include "app/spreadsheet_export.h"
@@ -104,6 +107,8 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
     statusBar()->addWidget(version);
 
     connectCommands();
+    job_.setResumeQuestion(
+        [this](const std::string&, int rows) { return askResumeQuestion(this, rows); });
     resize(703, 625);
     tabs_->setCurrentIndex(static_cast<int>(MainTab::Start));
 }
@@ -302,6 +307,7 @@ void MainWindow::showListMenu(const QPoint& position) {
     });
     menu.addAction(qText(apptext::menuDeleteSelected), this, &MainWindow::deleteSelectedRows);
     menu.addSeparator();
+    menu.addAction(QString::fromUtf8("检查数据包"), this, [this] { runPackageCheckCommand(this); });
     menu.exec(position);
 }
 
@@ -353,6 +359,7 @@ void MainWindow::setJobControls(bool running) {
 
 void MainWindow::showCompletionWindow(const JobCounts& counts) {
     auto* window = new CompletionWindow(counts, this);
+    addPackageCheckNote(*window, counts.flagged);
     window->show();
 }
 

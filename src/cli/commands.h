@@ -19,5 +19,6 @@ inline constexpr int exitRefused = 2;
 void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode);
 void registerCollectCommand(CLI::App& app, const std::string& home, int& exitCode);
 void registerDemoCommand(CLI::App& app, int& exitCode);
+void registerCheckCommand(CLI::App& app, int& exitCode);
 
 } // namespace caskwell

@@ -3,6 +3,7 @@
 #include "cli/cli_host.h"
 #include "cli/commands.h"
 #include "cli/progress_bar.h"
+#include "cli/resume_flag.h"
 #include "cli/run_options_flags.h"
 #include "cli/stop_signals.h"
 #include "job/copy_job.h"
@@ -27,6 +28,7 @@ struct CopyArguments {
     std::string mode;
     RunOptionFlags runOptions;
     bool updateList = false;
+    bool resume = false;
 };
 
 // The package path of --out: ".csv" added to a file name without any ".", refused when the
@@ -101,6 +103,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     CliHost host(savePath);
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
+    job.setResumeQuestion(resumeQuestionFromFlag(args.resume));
     StopSignals signals;
     if (!job.start())
         return exitRefused;
@@ -144,6 +147,8 @@ void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode) 
     addRunOptionFlags(*copy, args->runOptions);
     copy->add_flag("--update-list", args->updateList,
                    "rewrite the list file with the rows that were not copied");
+    copy->add_flag("--resume", args->resume,
+                   "continue the unfinished job of this package (same --list and --out)");
     copy->callback([&home, &exitCode, args] { exitCode = runCopy(home, *args); });
 }
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     caskwell::registerCopyCommand(app, home, exitCode);
     caskwell::registerCollectCommand(app, home, exitCode);
     caskwell::registerDemoCommand(app, exitCode);
+    caskwell::registerCheckCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);

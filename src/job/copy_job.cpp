@@ -2,6 +2,7 @@
 
 #include "job/default_package_path.h"
 #include "job/job_texts.h"
+#include "job/package_check_log.h"
 #include "job/work_gate.h"
 #include "package/link_handling.h"
 #include "package/package_writer.h"
@@ -27,6 +28,9 @@ struct CopyJob::Run {
     int rowCount = 0;
     int finishedWorkerCount = 0;
     std::string packageText;
+    std::vector<RowPlace> rowPlaces; // where each row starts, to write a resumed job in list order
+
+    std::unique_ptr<JobJournal> journal; // null without a package path
 
     JobCounts counts() {
         std::lock_guard lock(jobLock);
@@ -46,9 +50,23 @@ public:
     }
 
     bool appendRow(const ItemTask& task, const std::string& row) override {
+        if (!addRow(task, row))
+            return false;
+        if (run_.journal) {
+            const std::string failure = run_.journal->record(
+                task.itemNumber, job_.list_.at(static_cast<std::size_t>(task.itemNumber - 1)), row);
+            if (!failure.empty())
+                appendLog(logTime() + " 任务记录写入失败，本次无法中断后继续：" + failure + "\r\n");
+        }
+        return true;
+    }
+
+    // Adds a finished row to the package text and marks its entry done.
+    bool addRow(const ItemTask& task, const std::string& row) {
         return run_.gate.emit([&] {
             {
                 std::lock_guard lock(run_.jobLock);
+                run_.rowPlaces.push_back({task.itemNumber, run_.packageText.size()});
                 run_.packageText += row;
                 ++run_.rowCount;
             }
@@ -111,7 +129,26 @@ bool CopyJob::start() {
                     "  个宝贝】\r\n");
     host_.setItemCount(itemCount);
 
-    const OutputMode mode = settings_.outputMode();
+    // An unfinished job of the same package goes on where it stopped, or starts afresh.
+    const std::string journalPath = journalPathFor(host_.savePathText());
+    std::optional<JournalContents> unfinished = readJournal(journalPath);
+    if (unfinished && !unfinished->records.empty()) {
+        const int rows = static_cast<int>(unfinished->records.size());
+        const ResumeAnswer answer =
+            resumeQuestion_ ? resumeQuestion_(journalPath, rows) : ResumeAnswer::Refuse;
+        if (answer == ResumeAnswer::Refuse)
+            return false;
+        if (answer == ResumeAnswer::StartAfresh)
+            unfinished.reset();
+        else
+            host_.appendLog(logTime() + "  继续上次未完成的数据包（已完成 " + std::to_string(rows) +
+                            " 个宝贝）\r\n");
+    } else {
+        unfinished.reset();
+    }
+
+    // A resumed job keeps the package kind of its rows.
+    const OutputMode mode = unfinished ? unfinished->mode : settings_.outputMode();
     if (mode == OutputMode::Taobao && host_.showWizard() == WizardOutcome::Cancelled)
         return false;
 
@@ -125,6 +162,9 @@ bool CopyJob::start() {
     run->imageFolder = imageFolderFor(packagePath);
     std::error_code error;
     std::filesystem::create_directories(run->imageFolder, error);
+    if (!packagePath.empty())
+        run->journal =
+            std::make_unique<JobJournal>(journalPathFor(packagePath), mode, std::move(unfinished));
     run_ = run;
     {
         std::lock_guard lock(stateMutex_);
@@ -158,10 +198,17 @@ void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
         lastTaken = i;
         const ItemEntry entry = list_.at(static_cast<std::size_t>(i - 1));
         const ItemTask task{workerNumber, i, run->itemCount, entry.offerId, entry.title};
-        services.appendLog(logTime() + "线程：" + j + "  开始下载 第：" + std::to_string(i) + "/" +
-                           n + " 个宝贝:" + entry.title + "\r\n");
-        if (engine)
-            engine->copyItem(services, task);
+        if (const std::optional<std::string> row =
+                run->journal ? run->journal->takeFinishedRow(entry) : std::nullopt) {
+            services.appendLog(logTime() + "线程：" + j + "  第：" + std::to_string(i) + "/" + n +
+                               " 个宝贝:" + entry.title + " 上次已完成，取自任务记录\r\n");
+            services.addRow(task, *row);
+        } else {
+            services.appendLog(logTime() + "线程：" + j + "  开始下载 第：" + std::to_string(i) +
+                               "/" + n + " 个宝贝:" + entry.title + "\r\n");
+            if (engine)
+                engine->copyItem(services, task);
+        }
         ++run->finishedItems;
         services.appendLog(logTime() + " 线程：" + j + " 第：" + std::to_string(i) + "/" + n +
                            " 个宝贝 下载完成！\r\n");
@@ -188,7 +235,8 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
     std::string text;
     {
         std::lock_guard lock(run.jobLock);
-        text = run.packageText;
+        const bool resumed = run.journal && run.journal->resumed();
+        text = resumed ? rowsInListOrder(run.packageText, run.rowPlaces) : run.packageText;
     }
     text = applyLinkHandling(text, settings.linkHandling, settings.replacementLink, log);
     text = resolveHiddenLinks(text, run.options.addSourceLink);
@@ -206,11 +254,21 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
         log(line);
     if (!written.written)
         host_.showMessage(writeFailureMessage(written, path), std::string(jobtext::hintTitle));
+    if (run.journal) {
+        // A package that could not be written leaves its journal for another try.
+        if (written.written)
+            run.journal->remove();
+        else
+            run.journal->close();
+    }
+    JobCounts counts = run.counts();
+    if (written.written)
+        counts.flagged = logPackageCheck(path, log);
 
     host_.setSavePathText(std::string(jobtext::savePathPlaceholder));
     list_.removeSelected();
     host_.setItemCount(list_.size());
-    host_.showCompletionWindow(run.counts());
+    host_.showCompletionWindow(counts);
     host_.setIdleControls();
     becomeIdle();
 }

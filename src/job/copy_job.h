@@ -8,6 +8,7 @@
 #include "job/item_engine.h"
 #include "job/item_list.h"
 #include "job/job_host.h"
+#include "job/job_journal.h"
 
 #include <condition_variable>
 #include <memory>
@@ -35,6 +36,10 @@ public:
 
     // "生成数据包". Returns whether workers were started.
     bool start();
+
+    // Asked at the start when the package has an unfinished journal; without a question such a
+    // start is refused.
+    void setResumeQuestion(ResumeQuestion question) { resumeQuestion_ = std::move(question); }
 
     // The "暂停" button: with the caption "暂停" the workers pause, with any other caption they go
     // on. Returns the button's new caption.
@@ -76,6 +81,7 @@ private:
     SettingsModel& settings_;
     RunOptions& runOptions_;
     ItemEngineFactory engines_;
+    ResumeQuestion resumeQuestion_;
 
     std::shared_ptr<Run> run_;
     std::vector<std::thread> workers_;

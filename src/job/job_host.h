@@ -17,6 +17,7 @@ struct JobCounts {
     int total = 0;     // "下载总数"
     int succeeded = 0; // "成功下载"
     int failed = 0;    // "下载失败"
+    int flagged = 0;   // items of the written package that the package check expects rejected
 };
 
 class JobHost {

@@ -282,4 +282,12 @@ std::string toUtf16Le(std::string_view text) {
     return out;
 }
 
+std::string fromUtf16Le(std::string_view bytes) {
+    icu::UnicodeString u;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        u.append(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                       static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return toUtf8(u);
+}
+
 } // namespace caskwell

@@ -48,4 +48,8 @@ bool isValidUtf8(std::string_view bytes);
 // UTF-8 text to UTF-16 little-endian bytes, without a byte-order mark.
 std::string toUtf16Le(std::string_view text);
 
+// UTF-16 little-endian bytes to UTF-8 text; an unpaired surrogate becomes U+FFFD and an odd
+// last byte is dropped.
+std::string fromUtf16Le(std::string_view bytes);
+
 } // namespace caskwell

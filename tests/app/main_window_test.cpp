@@ -391,9 +391,10 @@ private slots:
 
         QApplication::clipboard()->setText(u("before"));
         useMenu("复制宝贝地址");
-        QCOMPARE(shown, (QStringList{u("导出宝贝列表"), u("用IE打开宝贝链接"),
-                                     u("用EXCEL打开宝贝列表"), u("-"), u("复制宝贝地址"),
-                                     u("复制宝贝名称"), u("删除选中宝贝"), u("-")}));
+        QCOMPARE(shown,
+                 (QStringList{u("导出宝贝列表"), u("用IE打开宝贝链接"), u("用EXCEL打开宝贝列表"),
+                              u("-"), u("复制宝贝地址"), u("复制宝贝名称"), u("删除选中宝贝"),
+                              u("-"), u("检查数据包")}));
         // No current row: the text is empty.
         QCOMPARE(QApplication::clipboard()->text(), QString());
 

@@ -1,0 +1,72 @@
+#include "check/picture_files.h"
+
+#include "text/text_split.h"
+
+#include <fstream>
+#include <set>
+
+namespace caskwell {
+
+bool looksLikePicture(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8\xFF") || bytes.starts_with("\x89PNG") ||
+           bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a") || bytes.starts_with("BM") ||
+           (bytes.starts_with("RIFF") && bytes.substr(8).starts_with("WEBP"));
+}
+
+std::vector<PackageProblem> pictureFileProblems(int row, const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::error_code error;
+    // Only regular files are opened: a package could name a device or a folder.
+    if (!std::filesystem::is_regular_file(file, error))
+        return {{row, ProblemCode::PictureMissing, "图片文件不存在：" + name}};
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        return {{row, ProblemCode::PictureMissing, "图片文件无法读取：" + name}};
+    std::ifstream in(file, std::ios::binary);
+    char leading[12] = {};
+    in.read(leading, sizeof leading);
+    if (!looksLikePicture(std::string_view(leading, static_cast<std::size_t>(in.gcount()))))
+        return {{row, ProblemCode::PictureNotImage, "不是图片文件：" + name}};
+    if (size > maxPictureBytes)
+        return {{row, ProblemCode::PictureTooLarge,
+                 "图片超过 3 MB（" + std::to_string(size) + " 字节）：" + name}};
+    return {};
+}
+
+PictureEntries pictureEntries(std::string_view pictureColumn) {
+    PictureEntries entries;
+    for (const std::string& entry : splitText(pictureColumn, "|;")) {
+        const std::vector<std::string> parts = splitText(entry, ":");
+        if (parts.size() < 2 || parts[0].empty())
+            continue;
+        if (parts[1] == "1")
+            entries.mainImages.push_back(parts[0]);
+        else if (parts[1] == "2")
+            entries.saleImages.push_back(parts[0]);
+    }
+    return entries;
+}
+
+std::vector<std::filesystem::path> descriptionPictureFiles(std::string_view description) {
+    static constexpr std::string_view scheme = "file://";
+    std::vector<std::filesystem::path> files;
+    std::set<std::string> seen;
+    for (std::size_t at = description.find(scheme); at != std::string_view::npos;
+         at = description.find(scheme, at + scheme.size())) {
+        const std::size_t start = at + scheme.size();
+        // A quoted address ends at its own quote only: file names may hold the other quote and
+        // spaces.
+        const char opening = at > 0 ? description[at - 1] : ' ';
+        const std::string_view ends = opening == '"'    ? std::string_view("\"\r\n")
+                                      : opening == '\'' ? std::string_view("'\r\n")
+                                                        : std::string_view("\"'<> \t\r\n");
+        const std::size_t end = description.find_first_of(ends, start);
+        const std::string path(description.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (!path.empty() && seen.insert(path).second)
+            files.emplace_back(path);
+    }
+    return files;
+}
+
+} // namespace caskwell

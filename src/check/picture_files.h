@@ -1,0 +1,34 @@
+#pragma once
+// The picture files a package row names: each must exist, hold a picture and stay within the
+// listing program's size limit.
+
+#include "check/package_problem.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace caskwell {
+
+inline constexpr std::uintmax_t maxPictureBytes = 3 * 1024 * 1024;
+
+// Whether the bytes start like a JPEG, PNG, GIF, BMP or WebP picture.
+bool looksLikePicture(std::string_view leadingBytes);
+
+// The problems of the picture file `file` of row `row`: missing (or not a regular file), not a
+// picture, or larger than 3 MB; empty when the file is fine.
+std::vector<PackageProblem> pictureFileProblems(int row, const std::filesystem::path& file);
+
+// The image names of a picture column: the name of every "|;"-terminated entry, split by kind.
+struct PictureEntries {
+    std::vector<std::string> mainImages; // kind 1, in column order
+    std::vector<std::string> saleImages; // kind 2
+};
+PictureEntries pictureEntries(std::string_view pictureColumn);
+
+// The local picture files a description refers to ("file://" addresses), each once, in order.
+std::vector<std::filesystem::path> descriptionPictureFiles(std::string_view description);
+
+} // namespace caskwell

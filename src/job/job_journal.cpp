@@ -1,0 +1,271 @@
+#include "job/job_journal.h"
+
+#include "files/file_read.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace caskwell {
+
+namespace {
+
+constexpr std::string_view magic = "caskwell-journal 1 ";
+
+std::string_view modeName(OutputMode mode) {
+    return mode == OutputMode::Biz ? "biz" : "taobao";
+}
+
+std::uint32_t checksum(std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+void appendField(std::string& payload, std::string_view field) {
+    payload += std::to_string(field.size());
+    payload += ':';
+    payload += field;
+}
+
+// Reads one unsigned decimal number up to `end` from `text` at `at`.
+template <class Number>
+bool readNumberAt(std::string_view text, std::size_t& at, char end, Number& value, int base = 10) {
+    const char* first = text.data() + at;
+    const char* last = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(first, last, value, base);
+    if (error != std::errc() || stop == first || stop == last || *stop != end)
+        return false;
+    at = static_cast<std::size_t>(stop - text.data()) + 1;
+    return true;
+}
+
+bool readField(std::string_view payload, std::size_t& at, std::string& field) {
+    std::size_t length = 0;
+    if (!readNumberAt(payload, at, ':', length) || length > payload.size() - at)
+        return false;
+    field = std::string(payload.substr(at, length));
+    at += length;
+    return true;
+}
+
+// One record at `at`; false when it is cut or damaged.
+bool readRecord(std::string_view bytes, std::size_t& at, JournalRecord& record) {
+    std::size_t pos = at;
+    if (!bytes.substr(pos).starts_with("row "))
+        return false;
+    pos += 4;
+    std::size_t length = 0;
+    std::uint32_t sum = 0;
+    if (!readNumberAt(bytes, pos, ' ', length) || !readNumberAt(bytes, pos, '\n', sum, 16))
+        return false;
+    if (length >= bytes.size() - pos || bytes[pos + length] != '\n')
+        return false;
+    const std::string_view payload = bytes.substr(pos, length);
+    if (checksum(payload) != sum)
+        return false;
+    std::size_t field = 0;
+    std::string itemNumber;
+    if (!readField(payload, field, itemNumber) ||
+        std::from_chars(itemNumber.data(), itemNumber.data() + itemNumber.size(), record.itemNumber)
+                .ptr != itemNumber.data() + itemNumber.size() ||
+        !readField(payload, field, record.entry.offerId) ||
+        !readField(payload, field, record.entry.title) ||
+        !readField(payload, field, record.entry.price) ||
+        !readField(payload, field, record.entry.address) ||
+        !readField(payload, field, record.row) || field != payload.size())
+        return false;
+    at = pos + length + 1;
+    return true;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A new file's name survives a power cut only once its folder is synced too.
+void syncFolder(const std::filesystem::path& file) {
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+std::string systemReason() {
+    return std::generic_category().message(errno);
+}
+
+} // namespace
+
+std::string journalPathFor(std::string_view packagePath) {
+    return std::string(packagePath) + ".journal";
+}
+
+std::string journalHeaderBytes(OutputMode mode) {
+    return std::string(magic) + std::string(modeName(mode)) + "\n";
+}
+
+std::string journalRecordBytes(const JournalRecord& record) {
+    std::string payload;
+    appendField(payload, std::to_string(record.itemNumber));
+    appendField(payload, record.entry.offerId);
+    appendField(payload, record.entry.title);
+    appendField(payload, record.entry.price);
+    appendField(payload, record.entry.address);
+    appendField(payload, record.row);
+    char sum[9];
+    std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(checksum(payload)));
+    return "row " + std::to_string(payload.size()) + " " + sum + "\n" + payload + "\n";
+}
+
+std::optional<JournalContents> readJournal(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    JournalContents contents;
+    const std::size_t lineEnd = bytes->find('\n');
+    if (lineEnd == std::string::npos) {
+        // A journal cut inside its first line holds no row yet.
+        const bool cutHeader = journalHeaderBytes(OutputMode::Taobao).starts_with(*bytes) ||
+                               journalHeaderBytes(OutputMode::Biz).starts_with(*bytes);
+        return cutHeader ? std::optional(contents) : std::nullopt;
+    }
+    const std::string_view header = std::string_view(*bytes).substr(0, lineEnd + 1);
+    if (header == journalHeaderBytes(OutputMode::Biz))
+        contents.mode = OutputMode::Biz;
+    else if (header != journalHeaderBytes(OutputMode::Taobao))
+        return std::nullopt;
+    std::size_t at = lineEnd + 1;
+    contents.wholeLength = at;
+    for (JournalRecord record; readRecord(*bytes, at, record); record = {}) {
+        contents.records.push_back(std::move(record));
+        contents.wholeLength = at;
+    }
+    return contents;
+}
+
+JobJournal::JobJournal(std::filesystem::path path, OutputMode mode,
+                       std::optional<JournalContents> unfinished)
+    : path_(std::move(path)), mode_(mode) {
+    std::error_code error;
+    if (!unfinished) {
+        std::filesystem::remove(path_, error);
+        return;
+    }
+    resumed_ = true;
+    keepLength_ = unfinished->wholeLength;
+    for (JournalRecord& record : unfinished->records)
+        finished_[record.entry.offerId].push_back(std::move(record));
+}
+
+JobJournal::~JobJournal() {
+    close();
+}
+
+std::optional<std::string> JobJournal::takeFinishedRow(const ItemEntry& entry) {
+    std::lock_guard lock(mutex_);
+    const auto found = finished_.find(entry.offerId);
+    if (found == finished_.end() || found->second.empty())
+        return std::nullopt;
+    std::string row = std::move(found->second.front().row);
+    found->second.pop_front();
+    return row;
+}
+
+bool JobJournal::openFile(std::string& reason) {
+    if (resumed_) {
+        // New rows follow the last whole record; a cut or damaged end is dropped first.
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ >= 0 && (::ftruncate(fd_, static_cast<off_t>(keepLength_)) != 0 ||
+                         ::lseek(fd_, 0, SEEK_END) < 0)) {
+            reason = systemReason();
+            ::close(fd_);
+            fd_ = -1;
+            return false;
+        }
+    } else {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ >= 0) {
+            if (!writeAll(fd_, journalHeaderBytes(mode_))) {
+                reason = systemReason();
+                ::close(fd_);
+                fd_ = -1;
+                return false;
+            }
+            syncFolder(path_);
+        }
+    }
+    if (fd_ < 0) {
+        reason = systemReason();
+        return false;
+    }
+    return true;
+}
+
+std::string JobJournal::record(int itemNumber, const ItemEntry& entry, std::string_view row) {
+    const std::string bytes = journalRecordBytes({itemNumber, entry, std::string(row)});
+    std::lock_guard lock(mutex_);
+    if (closed_)
+        return {};
+    std::string reason;
+    if (fd_ < 0 && !openFile(reason)) {
+        closed_ = true;
+        return reason;
+    }
+    if (!writeAll(fd_, bytes) || ::fdatasync(fd_) != 0) {
+        reason = systemReason();
+        ::close(fd_);
+        fd_ = -1;
+        closed_ = true;
+        return reason;
+    }
+    return {};
+}
+
+void JobJournal::close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+void JobJournal::remove() {
+    close();
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+}
+
+std::string rowsInListOrder(std::string_view packageText, std::vector<RowPlace> places) {
+    std::vector<std::pair<int, std::string_view>> rows;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::size_t end = i + 1 < places.size() ? places[i + 1].offset : packageText.size();
+        rows.emplace_back(places[i].itemNumber,
+                          packageText.substr(places[i].offset, end - places[i].offset));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text;
+    text.reserve(packageText.size());
+    for (const auto& row : rows)
+        text += row.second;
+    return text;
+}
+
+} // namespace caskwell

@@ -1,0 +1,107 @@
+#pragma once
+// The journal of a copy job: every finished row is appended to "<package>.journal" beside the
+// package, with the list entry it came from, and synced to disk before the job goes on. After a
+// crash, a kill or a power cut the next start of the same package can take the rows from it
+// instead of copying those items again. The journal is removed once the package is written.
+//
+// File: the line "caskwell-journal 1 taobao" (or "biz"), then per row the line
+// "row LENGTH CRC32" and LENGTH bytes of payload followed by "\n". The payload is the item number,
+// offer id, title, price, address and row, each as its byte count, ":" and its bytes. A record that
+// is cut or does not match its checksum ends the journal: everything before it is read.
+
+#include "config/settings.h"
+#include "job/item_list.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace caskwell {
+
+struct JournalRecord {
+    int itemNumber = 0; // the item's number in its job (1-based)
+    ItemEntry entry;
+    std::string row; // as appended to the package text, placeholders unresolved
+
+    bool operator==(const JournalRecord&) const = default;
+};
+
+struct JournalContents {
+    OutputMode mode = OutputMode::Taobao;
+    std::vector<JournalRecord> records;
+    std::uintmax_t wholeLength = 0; // bytes up to the end of the last whole record
+};
+
+// "<package>.journal".
+std::string journalPathFor(std::string_view packagePath);
+
+// The whole records of the journal at `path`; nullopt when there is no file or it is not a
+// journal.
+std::optional<JournalContents> readJournal(const std::filesystem::path& path);
+
+// The bytes the journal starts with, and the bytes of one record.
+std::string journalHeaderBytes(OutputMode mode);
+std::string journalRecordBytes(const JournalRecord& record);
+
+// What to do with an unfinished journal found at the start of a job.
+enum class ResumeAnswer { Resume, StartAfresh, Refuse };
+// Asked with the journal's path and the number of rows it holds.
+using ResumeQuestion = std::function<ResumeAnswer(const std::string& journalPath, int rows)>;
+
+class JobJournal {
+public:
+    // A fresh journal at `path` (a file left there is removed), or, with `unfinished`, the
+    // continuation of that journal: its damaged end is cut off and new rows follow its records.
+    JobJournal(std::filesystem::path path, OutputMode mode,
+               std::optional<JournalContents> unfinished);
+    ~JobJournal();
+    JobJournal(const JobJournal&) = delete;
+    JobJournal& operator=(const JobJournal&) = delete;
+
+    bool resumed() const { return resumed_; }
+
+    // The finished row the journal holds for a list entry (by offer id), each record given out
+    // once; nullopt when the item must be copied.
+    std::optional<std::string> takeFinishedRow(const ItemEntry& entry);
+
+    // Appends a finished row and syncs it to disk. Returns the reason when this call found the
+    // journal unwritable (the journal then records nothing more); empty otherwise. Does nothing
+    // once the journal was closed.
+    std::string record(int itemNumber, const ItemEntry& entry, std::string_view row);
+
+    // No row is recorded after either: close keeps the file (the job is unfinished), remove
+    // deletes it (the package was written).
+    void close();
+    void remove();
+
+private:
+    bool openFile(std::string& reason);
+
+    std::filesystem::path path_;
+    OutputMode mode_;
+    bool resumed_ = false;
+    std::uintmax_t keepLength_ = 0;
+
+    std::mutex mutex_; // guards everything below
+    std::map<std::string, std::deque<JournalRecord>> finished_;
+    int fd_ = -1;
+    bool closed_ = false;
+};
+
+// Where a row starts in the package text, and the item it belongs to.
+struct RowPlace {
+    int itemNumber = 0;
+    std::size_t offset = 0;
+};
+
+// The rows of `packageText`, which start at `places` (in text order), sorted by item number.
+std::string rowsInListOrder(std::string_view packageText, std::vector<RowPlace> places);
+
+} // namespace caskwell

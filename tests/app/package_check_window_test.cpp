@@ -1,0 +1,129 @@
+// The window's side of the package check and of resuming: the question at "生成数据包" when the
+// package has an unfinished journal, and the table of the "检查数据包" command.
+#include "app/package_check_dialog.h"
+#include "job/job_journal.h"
+#include "modal_answer.h"
+#include "test_registry.h"
+#include "text/gbk_codec.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace caskwell::testing {
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Appends "row:<id>" for every item it is asked to copy, and remembers the ids.
+class RowEngine : public ItemEngine {
+public:
+    explicit RowEngine(std::vector<std::string>& copied, std::mutex& mutex)
+        : copied_(copied), mutex_(mutex) {}
+    void copyItem(JobServices& job, const ItemTask& task) override {
+        {
+            std::lock_guard lock(mutex_);
+            copied_.push_back(task.offerId);
+        }
+        job.appendRow(task, "row:" + task.offerId + "\r\n");
+    }
+
+private:
+    std::vector<std::string>& copied_;
+    std::mutex& mutex_;
+};
+
+ItemEntry entry(int i) {
+    return {"宝贝" + std::to_string(i), "", "", "60000000000" + std::to_string(i)};
+}
+
+} // namespace
+
+class PackageCheckWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        ServiceHosts hosts;
+        hosts.makerServiceHost.clear(); // no web pages in the start and help tabs
+        f_ = std::make_unique<WindowFixture>(
+            hosts, [this] { return std::make_unique<RowEngine>(copied_, mutex_); });
+        f_->find<QCheckBox>("loginPromptShown").setChecked(true);
+        for (int i = 1; i <= 3; ++i)
+            f_->session->list.append(entry(i));
+        std::filesystem::create_directories(f_->path("out"));
+        f_->find<QLineEdit>("savePath").clear();
+        QTest::keyClicks(&f_->find<QLineEdit>("savePath"), QString::fromStdString(package()));
+        copied_.clear();
+    }
+    void cleanup() { f_.reset(); }
+
+    void unfinishedJournalAsksAndResumes_data() {
+        QTest::addColumn<bool>("resume");
+        QTest::newRow("是") << true;
+        QTest::newRow("否") << false;
+    }
+    void unfinishedJournalAsksAndResumes() {
+        QFETCH(bool, resume);
+        std::ofstream(journalPathFor(package()), std::ios::binary)
+            << journalHeaderBytes(OutputMode::Taobao)
+            << journalRecordBytes({2, entry(2), "row:" + entry(2).offerId + "\r\n"});
+        QString question;
+        whenModal("resumeQuestion", [&](QWidget& box) {
+            question = box.findChild<QLabel*>("qt_msgbox_label")->text();
+            clickButton(box, resume ? u("是") : u("否"));
+        });
+        whenModal("wizard", [](QWidget& wizard) { clickButton(wizard, u("确认")); });
+        f_->find<QPushButton>("generate").click();
+        QVERIFY(waitFor([this] { return f_->session->list.size() == 0; }));
+        QCOMPARE(question, u("上次生成的数据包未完成（已完成 1 个宝贝），是否继续？"));
+
+        std::lock_guard lock(mutex_);
+        QCOMPARE(copied_.size(), resume ? std::size_t{2} : std::size_t{3});
+        std::ifstream in(package(), std::ios::binary);
+        const std::string text = fromGbk(std::string{std::istreambuf_iterator<char>(in), {}});
+        if (resume)
+            QVERIFY(text.ends_with("row:600000000001\r\nrow:600000000002\r\nrow:600000000003\r\n"));
+        QVERIFY(!std::filesystem::exists(journalPathFor(package())));
+    }
+
+    void checkTableShowsRowTitleAndProblem() {
+        PackageCheck check;
+        check.titles = {"连衣裙", "马克杯"};
+        check.problems = {{2, ProblemCode::NoCategory, "没有类目"},
+                          {2, ProblemCode::BadPrice, "价格须大于 0：0"}};
+        PackageCheckDialog dialog(u("/tmp/goods.csv"), check);
+        auto* table = dialog.findChild<QTableWidget*>("problemTable");
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 0)->text(), u("2"));
+        QCOMPARE(table->item(0, 1)->text(), u("马克杯"));
+        QCOMPARE(table->item(1, 2)->text(), u("价格须大于 0：0"));
+        QCOMPARE(table->item(1, 2)->toolTip(), u("bad-price"));
+        QVERIFY(dialog.findChild<QLabel*>("checkSummary")->text().contains(u("1 个可能被拒绝")));
+    }
+
+private:
+    std::string package() const { return f_->path("out/goods.csv"); }
+
+    std::unique_ptr<WindowFixture> f_;
+    std::vector<std::string> copied_;
+    std::mutex mutex_;
+};
+
+CASKWELL_TEST_CLASS(PackageCheckWindowTest)
+
+} // namespace caskwell::testing
+
+#include "package_check_window_test.moc"

@@ -1,0 +1,132 @@
+#include "job/job_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace caskwell {
+namespace {
+
+class JobJournalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("caskwell-journal-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path path() const { return dir_ / "goods.csv.journal"; }
+    std::string bytes() const {
+        std::ifstream in(path(), std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    }
+    void write(const std::string& content) const {
+        std::ofstream(path(), std::ios::binary | std::ios::trunc) << content;
+    }
+
+    static JournalRecord record(int item) {
+        const std::string id = "6000000000" + std::to_string(10 + item);
+        // Rows hold line ends, quotes and separators of their own.
+        return {item,
+                {"标题" + id, "12.5", "https://detail.1688.com/offer/" + id + ".html", id},
+                "|*|标题|*|,50010850,|*|<p>\r\n\"\"x\"\"</p>|*|," + id + "\r\n"};
+    }
+    void recordAll(JobJournal& journal, const std::vector<JournalRecord>& records) {
+        for (const JournalRecord& r : records)
+            EXPECT_EQ(journal.record(r.itemNumber, r.entry, r.row), "");
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(JobJournalTest, RecordedRowsReadBackWithTheirEntries) {
+    const std::vector<JournalRecord> records{record(3), record(1), record(2)};
+    {
+        JobJournal journal(path(), OutputMode::Biz, std::nullopt);
+        recordAll(journal, records);
+    }
+    const std::optional<JournalContents> read = readJournal(path());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->mode, OutputMode::Biz);
+    EXPECT_EQ(read->records, records);
+    EXPECT_EQ(read->wholeLength, bytes().size());
+}
+
+TEST_F(JobJournalTest, AJournalCutOrDamagedInItsLastRowIsReadUpToTheRowBefore) {
+    const std::string whole = journalHeaderBytes(OutputMode::Taobao) +
+                              journalRecordBytes(record(1)) + journalRecordBytes(record(2));
+    const std::size_t lastStart = whole.size() - journalRecordBytes(record(2)).size();
+    // Every cut inside the last record, and every single damaged byte of it.
+    for (std::size_t cut = lastStart; cut < whole.size(); ++cut) {
+        for (const std::string& content :
+             {whole.substr(0, cut),
+              whole.substr(0, cut) + char(whole[cut] ^ 0x01) + whole.substr(cut + 1)}) {
+            write(content);
+            const std::optional<JournalContents> read = readJournal(path());
+            ASSERT_TRUE(read) << cut;
+            ASSERT_EQ(read->records, std::vector<JournalRecord>{record(1)}) << cut;
+            EXPECT_EQ(read->wholeLength, lastStart);
+        }
+    }
+}
+
+TEST_F(JobJournalTest, AResumedJournalDropsItsDamagedEndBeforeNewRows) {
+    const std::string whole = journalHeaderBytes(OutputMode::Taobao) +
+                              journalRecordBytes(record(1)) + journalRecordBytes(record(2));
+    write(whole.substr(0, whole.size() - 7));
+    {
+        JobJournal journal(path(), OutputMode::Taobao, readJournal(path()));
+        EXPECT_TRUE(journal.resumed());
+        EXPECT_EQ(journal.takeFinishedRow(record(1).entry), record(1).row);
+        EXPECT_EQ(journal.takeFinishedRow(record(1).entry), std::nullopt); // given out once
+        EXPECT_EQ(journal.takeFinishedRow(record(2).entry), std::nullopt); // was cut
+        recordAll(journal, {record(2), record(3)});
+    }
+    const std::optional<JournalContents> read = readJournal(path());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->records, (std::vector<JournalRecord>{record(1), record(2), record(3)}));
+}
+
+TEST_F(JobJournalTest, WhatIsNoJournalOrNoRowYet) {
+    EXPECT_FALSE(readJournal(path())); // no file
+    write("title,cid\r\n");
+    EXPECT_FALSE(readJournal(path())); // someone else's file
+    write("caskwell-jour");
+    ASSERT_TRUE(readJournal(path())); // cut in its first line: no row yet
+    EXPECT_TRUE(readJournal(path())->records.empty());
+}
+
+TEST_F(JobJournalTest, AFreshJournalReplacesAnOldOneAndNothingIsRecordedAfterRemoval) {
+    write(journalHeaderBytes(OutputMode::Taobao) + journalRecordBytes(record(1)));
+    JobJournal journal(path(), OutputMode::Taobao, std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_EQ(journal.takeFinishedRow(record(1).entry), std::nullopt);
+    recordAll(journal, {record(2)});
+    EXPECT_EQ(readJournal(path())->records, std::vector<JournalRecord>{record(2)});
+    journal.remove();
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_EQ(journal.record(3, record(3).entry, record(3).row), "");
+    EXPECT_FALSE(std::filesystem::exists(path())); // a late worker does not bring it back
+}
+
+TEST_F(JobJournalTest, AnUnwritableJournalSaysWhyOnce) {
+    JobJournal journal(dir_ / "missing" / "goods.csv.journal", OutputMode::Taobao, std::nullopt);
+    EXPECT_NE(journal.record(1, record(1).entry, record(1).row), "");
+    EXPECT_EQ(journal.record(2, record(2).entry, record(2).row), "");
+}
+
+TEST(RowsInListOrder, RowsAreSortedByTheirItemNumber) {
+    const std::string text = "c\r\nx\r\n"
+                             "a\r\n"
+                             "b\r\n";
+    EXPECT_EQ(rowsInListOrder(text, {{3, 0}, {1, 6}, {2, 9}}), "a\r\nb\r\nc\r\nx\r\n");
+    EXPECT_EQ(rowsInListOrder("", {}), "");
+}
+
+} // namespace
+} // namespace caskwell
