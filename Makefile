@@ -4,6 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SAN_DIR ?= build-san
 TSAN_DIR ?= build-tsan
+SAN_CORE_DIR ?= build-san-core
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
@@ -36,9 +37,9 @@ sanitize: deps
 
 # The core's tests (no Qt) built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-core: deps
-	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_SANITIZE=ON -DCASKWELL_BUILD_APP=OFF
-	cmake --build $(SAN_DIR) -j $(JOBS) --target caskwell_core_tests
-	ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS) --timeout 600
+	cmake -S . -B $(SAN_CORE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_SANITIZE=ON -DCASKWELL_BUILD_APP=OFF
+	cmake --build $(SAN_CORE_DIR) -j $(JOBS) --target caskwell_core_tests
+	ctest --test-dir $(SAN_CORE_DIR) --output-on-failure -j $(JOBS) --timeout 600
 
 # The fuzz targets of fuzz/, built with clang, each run FUZZ_SECONDS from its seed corpus.
 fuzz: deps
@@ -71,7 +72,7 @@ run: configure
 	$(BUILD_DIR)/src/app/caskwell --demo
 
 format:
-	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(SAN_CORE_DIR) $(FUZZ_DIR)
