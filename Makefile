@@ -25,8 +25,9 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
-# A copy job on the sample marketplace, in a fresh temporary home.
-demo: build
+# A copy job on the sample marketplace, in a fresh temporary home. Builds only what it runs.
+demo: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target caskwell-cli caskwell-market
 	$(BUILD_DIR)/src/cli/caskwell-cli demo
 
 # The test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -68,8 +69,13 @@ bench: build
 # The desktop program on the sample marketplace, in a temporary home.
 .PHONY: run
 run: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target caskwell
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target caskwell caskwell-market
 	$(BUILD_DIR)/src/app/caskwell --demo
+
+# A Debian package of the programs and their files, in the build folder.
+.PHONY: package
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 format:
 	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -3,18 +3,18 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev qt6-l10n-tools
+  build-essential cmake pkg-config clang-format ccache
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev libssl-dev
   libpcre2-dev libicu-dev
   zlib1g-dev libminizip-dev
   libxlsxwriter-dev
-  libcpp-httplib-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils fonts-noto-cjk
-  ca-certificates openssl xdg-utils xdg-user-dirs ccache
-  clang-14 libclang-rt-14-dev
+  libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang clang-14 libclang-rt-14-dev
+  xvfb xauth fonts-noto-cjk
+  desktop-file-utils appstream dpkg-dev
+  ca-certificates xdg-utils xdg-user-dirs
 )
 
 missing=()

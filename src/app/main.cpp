@@ -4,26 +4,55 @@
 #include "app/style.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-#include <iostream>
+#include <cstdio>
 
-int main(int argc, char** argv) {
-    // The embedded browser shares its drawing context with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("caskwell"));
+namespace {
 
-    std::vector<std::string> arguments;
-    for (const QString& argument : QApplication::arguments().mid(1))
-        arguments.push_back(argument.toStdString());
-    const std::optional<caskwell::CommandLine> commandLine = caskwell::readCommandLine(arguments);
-    if (!commandLine) {
-        std::cerr << caskwell::usageText;
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Help, version and usage errors: printed with a core application, which needs no display, and
+// with the toolkit's own texts in the program's language.
+int answerWithoutWindow(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTexts);
+    const caskwell::CommandLineReading reading =
+        caskwell::readCommandLine(QCoreApplication::arguments());
+    if (reading.outcome == caskwell::CommandLineReading::Outcome::UsageError) {
+        std::fprintf(stderr, "caskwell: %s\n", reading.text.simplified().toUtf8().constData());
         return 2;
     }
+    std::fputs(reading.text.toUtf8().constData(), stdout);
+    return 0;
+}
 
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("caskwell"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CASKWELL_VERSION));
+    const caskwell::CommandLineReading reading = caskwell::readCommandLine(argumentsOf(argc, argv));
+    if (reading.outcome != caskwell::CommandLineReading::Outcome::Run)
+        return answerWithoutWindow(argc, argv);
+
+    // The embedded browser shares its drawing context with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.caskwell.Caskwell"));
+    QApplication application(argc, argv);
     caskwell::applyProgramStyle(application);
-    caskwell::Program program(*commandLine);
+    caskwell::Program program(reading.line);
     if (!program.start())
         return 1;
     return QApplication::exec();

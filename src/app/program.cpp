@@ -2,12 +2,12 @@
 
 #include "app/brand_word_fetch.h"
 #include "app/browser_profile.h"
-#include "app/demo_market.h"
 #include "app/main_window.h"
 #include "app/message_boxes.h"
 #include "app/splash_window.h"
 #include "app/tray_icon.h"
 #include "app/wizard_dialog.h"
+#include "demo/demo_market.h"
 #include "session/program_session.h"
 #include "web/cookie_store.h"
 
@@ -49,12 +49,16 @@ bool Program::start() {
             return false;
         }
         home = demo_->home().string();
+        // The browser engine also keeps files in the user's data and cache folders; the demo's
+        // stay in its temporary folder.
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((demo_->folder() / "data").string()));
+        qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((demo_->folder() / "cache").string()));
     }
     session_ = openProgramSession(home);
     splash->setProgress(25);
 
     browser_ =
-        std::make_unique<BrowserProfile>(session_->home.root() / "browser", sharedCookieStore());
+        std::make_unique<BrowserProfile>(session_->home.browserFolder(), sharedCookieStore());
     window_ = std::make_unique<MainWindow>(*session_, *browser_, session_->itemEngines());
     connect(window_.get(), &MainWindow::exitConfirmed, qApp, &QApplication::quit,
             Qt::QueuedConnection);

@@ -3,10 +3,35 @@
 #include "job/default_package_path.h"
 #include "text/text_search.h"
 
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <iostream>
 
 namespace caskwell {
+
+namespace {
+
+std::atomic<bool> quiet{false};
+
+} // namespace
+
+void setQuietLog(bool on) {
+    quiet = on;
+}
+
+bool quietLog() {
+    return quiet;
+}
+
+bool shownWhenQuiet(std::string_view logLine) {
+    // Failures, the security check that waits for the user, the run's counts and the package.
+    static constexpr std::array<std::string_view, 4> marks{"失败", "！！！", "文件写成功", "错误"};
+    for (std::string_view mark : marks)
+        if (contains(logLine, mark))
+            return true;
+    return false;
+}
 
 CliHost::CliHost(std::string savePath) : savePath_(std::move(savePath)) {}
 
@@ -15,6 +40,8 @@ std::string terminalLines(std::string_view logText) {
 }
 
 void CliHost::appendLog(const std::string& text) {
+    if (quietLog() && !shownWhenQuiet(text))
+        return;
     std::lock_guard lock(mutex_);
     if (beforeOutput_)
         beforeOutput_();

@@ -44,4 +44,10 @@ private:
 // A log text as terminal lines: every "\r\n" becomes "\n".
 std::string terminalLines(std::string_view logText);
 
+// With --quiet only the log lines that tell of a failure or of the run's outcome reach the
+// terminal; messages and the summary always do.
+void setQuietLog(bool quiet);
+bool quietLog();
+bool shownWhenQuiet(std::string_view logLine);
+
 } // namespace caskwell

@@ -4,32 +4,21 @@
 #include "cli/commands.h"
 #include "cli/terminal_collect_host.h"
 #include "collect/listing_collector.h"
+#include "demo/demo_market.h"
 #include "job/copy_job.h"
 #include "job/list_file.h"
-#include "market/market.h"
-#include "market/sample_services.h"
 #include "session/program_session.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 namespace caskwell {
 
 namespace {
-
-// The shop the demo collects: three list pages of sample items.
-constexpr std::string_view demoShop = "shop3";
-
-std::filesystem::path makeDemoFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "caskwell-demo-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return {};
-    return pattern;
-}
 
 std::size_t filesIn(const std::filesystem::path& folder) {
     std::size_t count = 0;
@@ -41,24 +30,21 @@ std::size_t filesIn(const std::filesystem::path& folder) {
 }
 
 int runDemo() {
-    const std::filesystem::path folder = makeDemoFolder();
-    if (folder.empty()) {
-        std::cerr << "无法创建临时目录" << std::endl;
+    std::unique_ptr<DemoMarket> demo;
+    try {
+        demo = std::make_unique<DemoMarket>();
+    } catch (const std::exception& error) {
+        std::cerr << "示例市场无法启动：" << error.what() << std::endl;
         return exitFailed;
     }
-    market::MarketOptions options;
-    options.dir = folder / "market";
-    std::filesystem::create_directories(options.dir);
-    market::Market market(options);
-
-    const AppHome home(folder / "home");
-    home.create();
-    writeServiceHosts(home, market::sampleServiceHosts(market));
-    const auto session = openProgramSession(home.root().string());
+    demo->keepFolder();
+    const std::filesystem::path& folder = demo->folder();
+    const auto session = openProgramSession(demo->home().string());
     if (!session->warning.empty())
         std::cerr << session->warning;
-    std::cout << "示例市场：" << market.httpBase() << "  " << market.httpsBase() << "\n"
-              << "程序目录：" << home.root().string() << "\n\n";
+    std::cout << "示例市场：" << demo->addresses().httpBase() << "  "
+              << demo->addresses().httpsBase() << "\n"
+              << "程序目录：" << session->home.root().string() << "\n\n";
 
     const std::filesystem::path package = folder / "packages" / "demo.csv";
     std::filesystem::create_directories(package.parent_path());
@@ -67,8 +53,7 @@ int runDemo() {
     TerminalCollectHost collectHost(std::nullopt); // the demo shop has three pages
     ListingCollector collector(session->list, collectHost, session->hosts);
     collector.setMode(CollectMode::Shop);
-    collector.addToList("http://" + std::string(demoShop) +
-                        ".localhost:" + std::to_string(market.httpPort()) + "/");
+    collector.addToList(demo->sampleShopAddress());
     exportListFile((folder / "list.txt").string(), session->list.entries());
 
     session->settings.update([](Settings& s) { s.loginPromptShown = true; });

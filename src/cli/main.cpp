@@ -1,14 +1,26 @@
 // caskwell-cli: the copy job and the listing collection without a window.
+#include "cli/cli_host.h"
 #include "cli/commands.h"
+#include "cli/parse_exit.h"
 
 #include <CLI/CLI.hpp>
+
+#include <iostream>
 
 int main(int argc, char** argv) {
     CLI::App app{"Caskwell: copies 1688 items into Taobao Assistant and Business Assistant "
                  "import packages",
                  "caskwell-cli"};
+    app.set_help_flag("-h,--help", "print this help and exit");
+    app.set_version_flag("--version", std::string("caskwell-cli ") + CASKWELL_VERSION,
+                         "print the version and exit");
     std::string home;
-    app.add_option("--home", home, "the application home folder");
+    app.add_option("--home", home,
+                   "the application home folder, one folder for everything; default: "
+                   "$CASKWELL_HOME, else the XDG config, data and cache homes")
+        ->type_name("DIR");
+    app.add_flag_callback(
+        "-q,--quiet", [] { caskwell::setQuietLog(true); }, "log only failures and the summary");
     app.require_subcommand(1);
 
     int exitCode = caskwell::exitOk;
@@ -16,11 +28,15 @@ int main(int argc, char** argv) {
     caskwell::registerCollectCommand(app, home, exitCode);
     caskwell::registerDemoCommand(app, exitCode);
     caskwell::registerCheckCommand(app, exitCode);
+    app.add_subcommand("help", "print this help and exit")->callback([&app] {
+        std::cout << app.get_formatter()->make_help(&app, app.get_name(),
+                                                    CLI::AppFormatMode::Normal);
+    });
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? caskwell::exitOk : caskwell::exitRefused;
+        return caskwell::parseExit(app, error);
     }
     return exitCode;
 }

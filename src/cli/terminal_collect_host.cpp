@@ -21,6 +21,8 @@ std::string rangeRule(int pageCount) {
 } // namespace
 
 void TerminalCollectHost::appendLog(const std::string& text) {
+    if (quietLog() && !shownWhenQuiet(text))
+        return;
     std::cout << terminalLines(text) << std::flush;
 }
 

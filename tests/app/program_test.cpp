@@ -3,10 +3,10 @@
 // window, and the program's own arguments.
 #include "app/brand_word_fetch.h"
 #include "app/command_line.h"
-#include "app/demo_market.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/tray_icon.h"
+#include "demo/demo_market.h"
 #include "market/market.h"
 #include "market/sample_services.h"
 #include "modal_answer.h"
@@ -133,31 +133,46 @@ private slots:
     }
 
     void commandLine_data() {
+        using Outcome = CommandLineReading::Outcome;
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("home");
         QTest::addColumn<bool>("demo");
-        QTest::newRow("nothing") << QStringList{} << true << QString() << false;
-        QTest::newRow("home") << QStringList{"--home", "/tmp/h"} << true << u("/tmp/h") << false;
-        QTest::newRow("demo") << QStringList{"--demo"} << true << QString() << true;
+        QTest::newRow("nothing") << QStringList{} << int(Outcome::Run) << QString() << false;
+        QTest::newRow("home") << QStringList{"--home", "/tmp/h"} << int(Outcome::Run) << u("/tmp/h")
+                              << false;
+        QTest::newRow("home=") << QStringList{"--home=/tmp/h"} << int(Outcome::Run) << u("/tmp/h")
+                               << false;
+        QTest::newRow("demo") << QStringList{"--demo"} << int(Outcome::Run) << QString() << true;
+        QTest::newRow("help") << QStringList{"--help"} << int(Outcome::Help) << QString() << false;
+        QTest::newRow("version") << QStringList{"--version"} << int(Outcome::Version) << QString()
+                                 << false;
         QTest::newRow("home without a folder")
-            << QStringList{"--home"} << false << QString() << false;
-        QTest::newRow("demo has its own home")
-            << QStringList{"--demo", "--home", "/tmp/h"} << false << QString() << false;
-        QTest::newRow("unknown") << QStringList{"--verbose"} << false << QString() << false;
+            << QStringList{"--home"} << int(Outcome::UsageError) << QString() << false;
+        QTest::newRow("home with an empty folder")
+            << QStringList{"--home", ""} << int(Outcome::UsageError) << QString() << false;
+        QTest::newRow("demo has its own home") << QStringList{"--demo", "--home", "/tmp/h"}
+                                               << int(Outcome::UsageError) << QString() << false;
+        QTest::newRow("unknown") << QStringList{"--verbose"} << int(Outcome::UsageError)
+                                 << QString() << false;
+        QTest::newRow("stray word")
+            << QStringList{"list.txt"} << int(Outcome::UsageError) << QString() << false;
     }
 
     void commandLine() {
         QFETCH(QStringList, arguments);
-        std::vector<std::string> words;
-        for (const QString& argument : arguments)
-            words.push_back(argument.toStdString());
-        const std::optional<CommandLine> line = readCommandLine(words);
-        QTEST(line.has_value(), "accepted");
-        if (!line)
+        QFETCH(int, outcome);
+        const CommandLineReading reading =
+            readCommandLine(QStringList{QStringLiteral("caskwell")} + arguments);
+        QCOMPARE(int(reading.outcome), outcome);
+        if (outcome == int(CommandLineReading::Outcome::UsageError)) {
+            QVERIFY(!reading.text.isEmpty());
+            QVERIFY(!reading.text.trimmed().contains(u'\n'));
+        }
+        if (outcome != int(CommandLineReading::Outcome::Run))
             return;
-        QTEST(QString::fromStdString(line->home), "home");
-        QTEST(line->demo, "demo");
+        QTEST(QString::fromStdString(reading.line.home), "home");
+        QTEST(reading.line.demo, "demo");
     }
 };
 

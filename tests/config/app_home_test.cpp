@@ -18,24 +18,62 @@ TEST(AppHomeTest, ResolvesTheHomeInOrder) {
         const char* name;
         std::string argument;
         HomeEnvironment environment;
-        std::filesystem::path expected;
+        std::filesystem::path config, data, cache;
     };
+    const HomeEnvironment xdg{"", "/xc", "/xd", "/xk", "/home/u"};
     const std::vector<Case> cases{
-        {"argument first", "/opt/h", {"/env/h", "/xdg", "/home/u"}, "/opt/h"},
-        {"then CASKWELL_HOME", "", {"/env/h", "/xdg", "/home/u"}, "/env/h"},
-        {"then XDG_CONFIG_HOME", "", {"", "/xdg", "/home/u"}, "/xdg/caskwell"},
-        {"relative XDG_CONFIG_HOME is ignored",
+        {"argument first: one folder",
+         "/opt/h",
+         {"/env/h", "/xc", "/xd", "/xk", "/home/u"},
+         "/opt/h",
+         "/opt/h",
+         "/opt/h"},
+        {"then CASKWELL_HOME: one folder",
          "",
-         {"", "xdg", "/home/u"},
-         "/home/u/.config/caskwell"},
-        {"then the user's home", "", {"", "", "/home/u"}, "/home/u/.config/caskwell"},
+         {"/env/h", "/xc", "/xd", "/xk", "/home/u"},
+         "/env/h",
+         "/env/h",
+         "/env/h"},
+        {"then the XDG homes", "", xdg, "/xc/caskwell", "/xd/caskwell", "/xk/caskwell"},
+        {"relative XDG values are ignored",
+         "",
+         {"", "xc", "xd", "xk", "/home/u"},
+         "/home/u/.config/caskwell",
+         "/home/u/.local/share/caskwell",
+         "/home/u/.cache/caskwell"},
+        {"then the user's home",
+         "",
+         {"", "", "", "", "/home/u"},
+         "/home/u/.config/caskwell",
+         "/home/u/.local/share/caskwell",
+         "/home/u/.cache/caskwell"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(resolveHomeFolder(c.argument, c.environment), c.expected) << c.name;
+    for (const Case& c : cases) {
+        const AppHome home = resolveAppHome(c.argument, c.environment);
+        EXPECT_EQ(home.root(), c.config) << c.name;
+        EXPECT_EQ(home.dataFolder(), c.data) << c.name;
+        EXPECT_EQ(home.cacheFolder(), c.cache) << c.name;
+    }
 
-    const auto relative = resolveHomeFolder("rel/home", {});
-    EXPECT_TRUE(relative.is_absolute());
-    EXPECT_EQ(relative, std::filesystem::current_path() / "rel/home");
+    const AppHome relative = resolveAppHome("rel/home", {});
+    EXPECT_TRUE(relative.isOneFolder());
+    EXPECT_EQ(relative.root(), std::filesystem::current_path() / "rel/home");
+}
+
+TEST(AppHomeTest, AHomeFromBeforeTheSplitStaysOneFolder) {
+    for (const char* accountData : {"cookies.txt", "browser/data"}) {
+        TempFolder folder;
+        const HomeEnvironment environment{"", (folder.path() / "config").string(),
+                                          (folder.path() / "data").string(),
+                                          (folder.path() / "cache").string(), "/home/u"};
+        EXPECT_FALSE(resolveAppHome("", environment).isOneFolder());
+        const std::filesystem::path file = folder.path() / "config" / "caskwell" / accountData;
+        std::filesystem::create_directories(file.parent_path());
+        testing::writeBytes(file, "x");
+        const AppHome home = resolveAppHome("", environment);
+        EXPECT_TRUE(home.isOneFolder()) << accountData;
+        EXPECT_EQ(home.cookieFile(), folder.path() / "config" / "caskwell" / "cookies.txt");
+    }
 }
 
 TEST(AppHomeTest, NamesItsFilesAndCreatesItself) {
@@ -46,7 +84,18 @@ TEST(AppHomeTest, NamesItsFilesAndCreatesItself) {
     EXPECT_EQ(home.optionsFile(), home.root() / "options" / "options.ini");
     EXPECT_EQ(home.servicesFile(), home.root() / "options" / "services.ini");
     EXPECT_EQ(home.cookieFile(), home.root() / "cookies.txt");
+    EXPECT_EQ(home.browserFolder(), home.root() / "browser");
     EXPECT_EQ(home.spreadsheetFile(), home.root() / "temp.xlsx");
+
+    const AppHome split(folder.path() / "c", folder.path() / "d", folder.path() / "k");
+    EXPECT_TRUE(split.create());
+    for (const char* name : {"c", "d", "k"})
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path() / name)) << name;
+    EXPECT_EQ(split.optionsFile(), folder.path() / "c" / "options" / "options.ini");
+    EXPECT_EQ(split.cookieFile(), folder.path() / "d" / "cookies.txt");
+    EXPECT_EQ(split.browserFolder(), folder.path() / "d" / "browser");
+    EXPECT_EQ(split.spreadsheetFile(), folder.path() / "k" / "temp.xlsx");
+    EXPECT_EQ(split.catalogueFile("1"), folder.path() / "k" / "catalogues" / "1.txt");
 }
 
 TEST(AppHomeTest, OnlyAllDigitCategoryIdsName) {

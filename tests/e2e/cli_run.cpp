@@ -43,11 +43,9 @@ void drain(int outFd, int errFd, std::string& out, std::string& err) {
     }
 }
 
-} // namespace
-
-CliResult runCli(const std::vector<std::string>& arguments,
-                 std::optional<std::chrono::milliseconds> interruptAfter) {
-    std::vector<std::string> argv{CASKWELL_CLI};
+CliResult run(const std::string& program, const std::vector<std::string>& arguments,
+              char* const* environment, std::optional<std::chrono::milliseconds> interruptAfter) {
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& a : argv)
@@ -65,7 +63,7 @@ CliResult runCli(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     pid_t pid = 0;
     const int spawned =
-        posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+        posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
@@ -87,6 +85,23 @@ CliResult runCli(const std::vector<std::string>& arguments,
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+} // namespace
+
+CliResult runCli(const std::vector<std::string>& arguments,
+                 std::optional<std::chrono::milliseconds> interruptAfter) {
+    return run(CASKWELL_CLI, arguments, environ, interruptAfter);
+}
+
+CliResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment) {
+    std::vector<std::string> entries = environment;
+    std::vector<char*> pointers;
+    for (std::string& entry : entries)
+        pointers.push_back(entry.data());
+    pointers.push_back(nullptr);
+    return run(program, arguments, pointers.data(), std::nullopt);
 }
 
 MarketHome::MarketHome(const std::string& name, market::MarketOptions options) {

@@ -25,6 +25,10 @@ struct CliResult {
 CliResult runCli(const std::vector<std::string>& arguments,
                  std::optional<std::chrono::milliseconds> interruptAfter = std::nullopt);
 
+// Runs `program` with `arguments` in an environment of "NAME=VALUE" entries and waits for it.
+CliResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment);
+
 // A temporary folder with a home inside whose services.ini points at a running market.
 class MarketHome {
 public:

@@ -54,7 +54,7 @@ TEST(CategoryNameTable, MissingFileGivesNoTable) {
 
 TEST(CategoryNameTable, LooksBesideTheProgramBeforeTheSourceTree) {
     const auto candidates = categoryNameFileCandidates("/opt/caskwell/bin", "/src/caskwell");
-    ASSERT_GE(candidates.size(), 4u);
+    ASSERT_EQ(candidates.size(), 3u);
     EXPECT_EQ(candidates[0], std::filesystem::path("/opt/caskwell/bin/../share/caskwell/"
                                                    "category_names.txt"));
     EXPECT_EQ(candidates[1], std::filesystem::path("/opt/caskwell/bin/data/category_names.txt"));
@@ -62,6 +62,8 @@ TEST(CategoryNameTable, LooksBesideTheProgramBeforeTheSourceTree) {
 
     const auto withoutSource = categoryNameFileCandidates("/opt/caskwell/bin", "");
     EXPECT_EQ(withoutSource.size(), candidates.size() - 1);
+    // Only a program of the build tree falls back on the source tree it was built from.
+    EXPECT_EQ(categoryNameFileCandidates(CASKWELL_TEST_BUILD_TREE "/src/cli", "").size(), 3u);
 }
 
 } // namespace

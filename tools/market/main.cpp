@@ -1,81 +1,69 @@
-// caskwell-market: the sample marketplace as a program.
-//   caskwell-market [--http-port N] [--https-port N] [--dir DIR] [--latency MS]
-//                   [--fail-path PREFIX]... [--fail-every N] [--security-checks N]
-//                   [--security-host NAME]
-// --latency delays every answer; --fail-path closes the connection of every request whose path
-// starts with PREFIX, --fail-every that of every N-th request; the first --security-checks
-// requests of the security-check item get the check page naming --security-host.
-// Prints "http=PORT https=PORT ca=FILE" once it serves, then serves until SIGINT or SIGTERM.
+// caskwell-market: the sample marketplace as a program. Prints its ready line once it serves,
+// then serves until SIGINT or SIGTERM.
+#include "cli/parse_exit.h"
+#include "config/app_home.h"
 #include "market/market.h"
+#include "market/ready_line.h"
+#include "market/sample_services.h"
 
-#include <cerrno>
+#include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <limits>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-
-namespace {
-
-int usage() {
-    std::cerr << "usage: caskwell-market [--http-port N] [--https-port N] [--dir DIR] "
-                 "[--latency MS] [--fail-path PREFIX]... [--fail-every N] "
-                 "[--security-checks N] [--security-host NAME]\n";
-    return 2;
-}
-
-// A whole number from 0 to `largest`.
-bool readCount(const char* text, long long largest, long long& count) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > largest || errno == ERANGE)
-        return false;
-    count = value;
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     caskwell::market::MarketOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (i + 1 >= argc)
-            return usage();
-        const char* value = argv[++i];
-        long long count = 0;
-        if (flag == "--http-port" || flag == "--https-port") {
-            if (!readCount(value, 65535, count))
-                return usage();
-            (flag == "--http-port" ? options.httpPort : options.httpsPort) =
-                static_cast<int>(count);
-        } else if (flag == "--dir") {
-            options.dir = value;
-        } else if (flag == "--latency") {
-            if (!readCount(value, std::numeric_limits<int>::max(), count))
-                return usage();
-            options.behaviour.latency = std::chrono::milliseconds(count);
-        } else if (flag == "--fail-path") {
-            options.behaviour.failingPaths.emplace_back(value);
-        } else if (flag == "--fail-every") {
-            if (!readCount(value, std::numeric_limits<long long>::max(), count))
-                return usage();
-            options.behaviour.failEvery = static_cast<std::uint64_t>(count);
-        } else if (flag == "--security-checks") {
-            if (!readCount(value, std::numeric_limits<int>::max(), count))
-                return usage();
-            options.securityChecks = static_cast<int>(count);
-        } else if (flag == "--security-host") {
-            options.securityCheckHost = value;
-        } else {
-            return usage();
-        }
+    std::string dir;
+    std::string pointHome;
+    int latency = 0;
+
+    CLI::App app{"The sample marketplace of Caskwell: one local HTTP and HTTPS server on "
+                 "127.0.0.1 that plays every remote service the programs talk to. Prints \"" +
+                     std::string(caskwell::market::readyLineForm) +
+                     "\" once it serves, then serves until SIGINT or SIGTERM.",
+                 "caskwell-market"};
+    app.set_version_flag("--version", std::string("caskwell-market ") + CASKWELL_VERSION,
+                         "print the version and exit");
+    app.set_help_flag("-h,--help", "print this help and exit");
+    app.add_option("--http-port", options.httpPort, "the HTTP port; default: a free one")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--https-port", options.httpsPort, "the HTTPS port; default: a free one")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--dir", dir,
+                   "where the CA certificate goes; default: a temporary folder removed at the end")
+        ->type_name("DIR");
+    app.add_option("--latency", latency, "every answer waits MS milliseconds")
+        ->type_name("MS")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    app.add_option("--fail-path", options.behaviour.failingPaths,
+                   "close the connection of every request whose path starts with PREFIX")
+        ->type_name("PREFIX")
+        ->allow_extra_args(false);
+    app.add_option("--fail-every", options.behaviour.failEvery,
+                   "close the connection of every N-th request")
+        ->type_name("N");
+    app.add_option("--security-checks", options.securityChecks,
+                   "the first N requests of the security-check item get the check page")
+        ->type_name("N")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    app.add_option("--security-host", options.securityCheckHost,
+                   "the host the security-check page names")
+        ->type_name("NAME");
+    app.add_option("--point-home", pointHome,
+                   "point the application home DIR at this marketplace: writes its "
+                   "options/services.ini with the sample account")
+        ->type_name("DIR");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return caskwell::parseExit(app, error);
     }
+    options.dir = dir;
+    options.behaviour.latency = std::chrono::milliseconds(latency);
 
     // Blocked before any thread starts, so that only sigwait below receives them.
     sigset_t endSignals;
@@ -86,8 +74,14 @@ int main(int argc, char** argv) {
 
     try {
         caskwell::market::Market market(options);
-        std::cout << "http=" << market.httpPort() << " https=" << market.httpsPort()
-                  << " ca=" << market.caFile().string() << std::endl;
+        if (!pointHome.empty() &&
+            !writeServiceHosts(caskwell::AppHome(pointHome),
+                               caskwell::market::sampleServiceHosts(market))) {
+            std::cerr << "caskwell-market: cannot write "
+                      << caskwell::AppHome(pointHome).servicesFile().string() << "\n";
+            return 1;
+        }
+        std::cout << caskwell::market::readyLine(market) << std::endl;
         int received = 0;
         sigwait(&endSignals, &received);
     } catch (const std::exception& error) {

@@ -50,12 +50,15 @@ categoryNameFileCandidates(const std::filesystem::path& programFolder,
                            std::string_view sourceFolder) {
     std::vector<std::filesystem::path> candidates;
     if (!programFolder.empty()) {
-        candidates.push_back(programFolder / ".." / "share" / "caskwell" / tableFileName);
+        candidates.push_back(programFolder / CASKWELL_DATA_FROM_PROGRAM / tableFileName);
         candidates.push_back(programFolder / "data" / tableFileName);
     }
     if (!sourceFolder.empty())
         candidates.push_back(std::filesystem::path(sourceFolder) / "data" / tableFileName);
-    candidates.push_back(std::filesystem::path(CASKWELL_SOURCE_TREE) / "data" / tableFileName);
+    // An installed program never reads the source tree, which may be gone or changed since.
+    const std::string buildTree = CASKWELL_BUILD_TREE;
+    if (programFolder.empty() || programFolder.string().starts_with(buildTree + "/"))
+        candidates.push_back(std::filesystem::path(CASKWELL_SOURCE_TREE) / "data" / tableFileName);
     return candidates;
 }
 

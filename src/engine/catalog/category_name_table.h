@@ -36,10 +36,10 @@ CategoryNameTable readCategoryNameTable(std::string_view bytes);
 std::optional<CategoryNameTable> loadCategoryNameTable(const std::filesystem::path& path);
 
 // Where the table is looked for, in this order: installed beside the program
-// (<program folder>/../share/caskwell/category_names.txt), in a data folder beside the program
-// (<program folder>/data/category_names.txt), in the source tree named by `sourceFolder`
-// (the CASKWELL_SOURCE_DIR variable; skipped when empty), and in the source tree the program
-// was built from.
+// (<program folder>/../share/caskwell/category_names.txt, as the install lays it out), in a data
+// folder beside the program (<program folder>/data/category_names.txt), in the source tree named
+// by `sourceFolder` (the CASKWELL_SOURCE_DIR variable; skipped when empty), and, for a program
+// that runs from the build tree, in the source tree it was built from.
 std::vector<std::filesystem::path>
 categoryNameFileCandidates(const std::filesystem::path& programFolder,
                            std::string_view sourceFolder);
