@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
     CLI::App app{"Caskwell: copies 1688 items into Taobao Assistant and Business Assistant "
                  "import packages",
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
     std::string home;
     app.add_option("--home", home, "the application home folder");
     app.require_subcommand(1);
+    // A reader that closed standard output (`| head`) must not end a job half-way.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int exitCode = caskwell::exitOk;
     caskwell::registerCopyCommand(app, home, exitCode);

@@ -7,6 +7,7 @@
 #include "engine/description/description_phase.h"
 #include "engine/item/attribute_list.h"
 #include "engine/item/food_parameters.h"
+#include "engine/item/image_file.h"
 #include "engine/item/item_fields.h"
 #include "engine/item/item_page.h"
 #include "engine/item/main_images.h"
@@ -16,6 +17,8 @@
 #include "package/biz_row.h"
 #include "package/clean_title.h"
 #include "package/taobao_row.h"
+#include "text/log_time.h"
+#include "web/download_failures.h"
 
 #include <array>
 
@@ -40,25 +43,43 @@ public:
     void copyItem(JobServices& job, const ItemTask& task) override {
         ItemWork work;
         work.task = task;
-        if (!run(job, work, fetchItemPage) || !run(job, work, readTitle))
-            return;
-        if (job.outputMode() == OutputMode::Taobao) {
-            for (const Phase phase : taobaoPhases)
-                if (!run(job, work, phase))
-                    return;
-        } else if (!run(job, work, runBusinessAssistantPath)) {
-            return;
-        }
-        if (!run(job, work, processDescription) || !run(job, work, downloadMainImages))
-            return;
-        finishItem(job, work);
+        const DownloadFailureRecord failures;
+        if (copyPhases(job, work, failures))
+            finishItem(job, work);
+        else if (failures.failure())
+            abandonItem(job, work, *failures.failure());
     }
 
 private:
-    // Runs one phase; false when the job was stopped meanwhile and the item must end.
-    bool run(JobServices& job, ItemWork& work, Phase phase) {
-        phase(job, env_, work);
-        return job.proceed();
+    // False when the item must end before its row: the job was stopped, or a download failed
+    // for good.
+    bool copyPhases(JobServices& job, ItemWork& work, const DownloadFailureRecord& failures) {
+        const auto run = [&](Phase phase) {
+            phase(job, env_, work);
+            return !failures.failure() && job.proceed();
+        };
+        if (!run(fetchItemPage) || !run(readTitle))
+            return false;
+        if (job.outputMode() == OutputMode::Taobao) {
+            for (const Phase phase : taobaoPhases)
+                if (!run(phase))
+                    return false;
+        } else if (!run(runBusinessAssistantPath)) {
+            return false;
+        }
+        return run(processDescription) && run(downloadMainImages);
+    }
+
+    // An item with a failed download is left out of the package whole: no row, no image file,
+    // and a log line that says which item and why, so it can be copied again from the list.
+    void abandonItem(JobServices& job, ItemWork& work, const DownloadFailure& failure) {
+        removeImageFiles(work.imageFiles);
+        const std::string address = itemPageAddress(env_.hosts, work.task.offerId);
+        std::string reason = failure.reason;
+        if (failure.address != address)
+            reason += "（" + failure.address + "）";
+        job.appendLog(logTime() + " 下载失败，宝贝未写入数据包：" + address + "：" + reason +
+                      "\r\n");
     }
 
     // The end of an item: the image swap, title cleaning, and the row for an item with a title.

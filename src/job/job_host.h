@@ -17,6 +17,8 @@ struct JobCounts {
     int total = 0;     // "下载总数"
     int succeeded = 0; // "成功下载"
     int failed = 0;    // "下载失败"
+    // Whether the package was written; when it was not, no item counts as copied.
+    bool packageWritten = true;
 };
 
 class JobHost {

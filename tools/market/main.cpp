@@ -1,10 +1,12 @@
 // caskwell-market: the sample marketplace as a program.
 //   caskwell-market [--http-port N] [--https-port N] [--dir DIR] [--latency MS]
 //                   [--fail-path PREFIX]... [--fail-every N] [--security-checks N]
-//                   [--security-host NAME]
+//                   [--security-host NAME] [--faults RATE] [--seed N]
 // --latency delays every answer; --fail-path closes the connection of every request whose path
 // starts with PREFIX, --fail-every that of every N-th request; the first --security-checks
-// requests of the security-check item get the check page naming --security-host.
+// requests of the security-check item get the check page naming --security-host; --faults
+// answers a RATE share (0 to 1) of all requests, chosen by --seed, with a reset, a cut body,
+// status 503 or bytes that are no HTTP.
 // Prints "http=PORT https=PORT ca=FILE" once it serves, then serves until SIGINT or SIGTERM.
 #include "market/market.h"
 
@@ -24,7 +26,7 @@ namespace {
 int usage() {
     std::cerr << "usage: caskwell-market [--http-port N] [--https-port N] [--dir DIR] "
                  "[--latency MS] [--fail-path PREFIX]... [--fail-every N] "
-                 "[--security-checks N] [--security-host NAME]\n";
+                 "[--security-checks N] [--security-host NAME] [--faults RATE] [--seed N]\n";
     return 2;
 }
 
@@ -36,6 +38,17 @@ bool readCount(const char* text, long long largest, long long& count) {
     if (end == text || *end != '\0' || value < 0 || value > largest || errno == ERANGE)
         return false;
     count = value;
+    return true;
+}
+
+// A share from 0 to 1.
+bool readShare(const char* text, double& share) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(value >= 0 && value <= 1) || errno == ERANGE)
+        return false;
+    share = value;
     return true;
 }
 
@@ -72,6 +85,13 @@ int main(int argc, char** argv) {
             options.securityChecks = static_cast<int>(count);
         } else if (flag == "--security-host") {
             options.securityCheckHost = value;
+        } else if (flag == "--faults") {
+            if (!readShare(value, options.behaviour.faultRate))
+                return usage();
+        } else if (flag == "--seed") {
+            if (!readCount(value, std::numeric_limits<long long>::max(), count))
+                return usage();
+            options.behaviour.faultSeed = static_cast<std::uint64_t>(count);
         } else {
             return usage();
         }
