@@ -59,23 +59,33 @@ constexpr std::string_view firstInterruptLine =
     "正在停止：已完成的宝贝写入数据包后结束（再按 Ctrl-C 不写数据包直接结束）";
 constexpr std::string_view secondInterruptLine = "正在停止：不写数据包，直接结束";
 
+// How long the first Ctrl-C holds the job paused, so that a second one can still say "do not
+// write", before what is done is written.
+constexpr std::chrono::seconds secondInterruptGrace{1};
+
 // Waits for the job while it runs, showing the progress; the first Ctrl-C stops it and writes
 // what is done, the second stops it without writing. Each is acknowledged on standard error.
 void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host,
                   ProgressBar& progress) {
+    using Clock = std::chrono::steady_clock;
     int handled = 0;
+    Clock::time_point firstAt;
     while (job.isRunning()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         progress.show(job.finishedItems());
         const int interrupts = std::min(signals.count(), 2);
-        if (interrupts == handled)
-            continue;
         for (int level = handled + 1; level <= interrupts; ++level)
-            host.showMessage(level == 1 ? std::string(firstInterruptLine)
-                                        : std::string(secondInterruptLine),
+            host.showMessage(std::string(level == 1 ? firstInterruptLine : secondInterruptLine),
                              "");
+        if (interrupts == 2) {
+            job.stop(StopAnswer::No);
+        } else if (interrupts == 1 && handled == 0) {
+            firstAt = Clock::now();
+            job.togglePause(jobtext::pauseCaption);
+        } else if (interrupts == 1 && Clock::now() - firstAt >= secondInterruptGrace) {
+            job.stop(StopAnswer::Yes);
+        }
         handled = interrupts;
-        job.stop(interrupts == 1 ? StopAnswer::Yes : StopAnswer::No);
     }
     job.waitUntilIdle();
 }

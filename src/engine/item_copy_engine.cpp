@@ -44,10 +44,12 @@ public:
         ItemWork work;
         work.task = task;
         const DownloadFailureRecord failures;
-        if (copyPhases(job, work, failures))
-            finishItem(job, work);
-        else if (failures.failure())
+        const bool written = copyPhases(job, work, failures) && finishItem(job, work);
+        if (failures.failure())
             abandonItem(job, work, *failures.failure());
+        // The files of an item the package does not hold would only be stray files.
+        if (!written)
+            removeImageFiles(work.imageFiles);
     }
 
 private:
@@ -70,10 +72,9 @@ private:
         return run(processDescription) && run(downloadMainImages);
     }
 
-    // An item with a failed download is left out of the package whole: no row, no image file,
-    // and a log line that says which item and why, so it can be copied again from the list.
-    void abandonItem(JobServices& job, ItemWork& work, const DownloadFailure& failure) {
-        removeImageFiles(work.imageFiles);
+    // An item with a failed download is left out of the package whole, and the log says which
+    // item and why, so it can be copied again from the list.
+    void abandonItem(JobServices& job, const ItemWork& work, const DownloadFailure& failure) {
         const std::string address = itemPageAddress(env_.hosts, work.task.offerId);
         std::string reason = failure.reason;
         if (failure.address != address)
@@ -83,7 +84,8 @@ private:
     }
 
     // The end of an item: the image swap, title cleaning, and the row for an item with a title.
-    void finishItem(JobServices& job, ItemWork& work) {
+    // Whether the row was added.
+    bool finishItem(JobServices& job, ItemWork& work) {
         ItemRecord& record = work.record;
         const RunOptions& options = job.runOptions();
         if (options.swapImages)
@@ -91,9 +93,9 @@ private:
         if (options.titleCleaning)
             record.title = cleanTitle(record.title, work.catalogText, env_.brandWords);
         if (record.title.empty())
-            return;
+            return false;
         const bool biz = job.outputMode() == OutputMode::Biz;
-        job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
+        return job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
     }
 
     EngineEnvironment env_;

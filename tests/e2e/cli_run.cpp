@@ -2,6 +2,7 @@
 
 #include "config/service_hosts.h"
 #include "job/list_file.h"
+#include "config/ini_file.h"
 #include "market/sample_services.h"
 
 #include <csignal>
@@ -46,7 +47,7 @@ void drain(int outFd, int errFd, std::string& out, std::string& err) {
 } // namespace
 
 CliResult runCli(const std::vector<std::string>& arguments,
-                 std::optional<std::chrono::milliseconds> interruptAfter) {
+                 std::optional<std::chrono::milliseconds> interruptAfter, int interrupts) {
     std::vector<std::string> argv{CASKWELL_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
@@ -76,9 +77,13 @@ CliResult runCli(const std::vector<std::string>& arguments,
     }
     std::thread interrupter;
     if (interruptAfter)
-        interrupter = std::thread([pid, delay = *interruptAfter] {
+        interrupter = std::thread([pid, delay = *interruptAfter, interrupts] {
             std::this_thread::sleep_for(delay);
-            kill(pid, SIGINT);
+            for (int i = 0; i < interrupts; ++i) {
+                if (i > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                kill(pid, SIGINT);
+            }
         });
     drain(outPipe[0], errPipe[0], result.out, result.err);
     if (interrupter.joinable())
@@ -100,6 +105,8 @@ MarketHome::MarketHome(const std::string& name, market::MarketOptions options) {
     const AppHome appHome = home();
     appHome.create();
     writeServiceHosts(appHome, market::sampleServiceHosts(*market_));
+    // Failed downloads are tried again after short waits, so faults cost the tests little time.
+    IniFile(appHome.servicesFile(), IniEncoding::GbkOrUtf8).write("LIMITS", "retry_delay_ms", "20");
 }
 
 MarketHome::~MarketHome() {
