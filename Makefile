@@ -40,6 +40,7 @@ tsan: deps
 # Throughput of the copy job against the sample marketplace, and the hot text paths.
 bench: build
 	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 0.1
 	$(BUILD_DIR)/bench/caskwell_text_bench
 
 # The desktop program on the sample marketplace, in a temporary home.

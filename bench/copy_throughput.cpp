@@ -1,7 +1,8 @@
 // The copy job's throughput against the sample marketplace with a latency on every answer:
 // items per second next to the most five workers can reach at that latency, and the CPU time
-// the workers spend per item.
-//   caskwell_copy_bench [ITEMS] [LATENCY_MS]
+// the workers spend per item. With FAULT_RATE, a second run against the marketplace's fault mode
+// (that share of all requests reset, cut, 503 or no HTTP) is measured against the first.
+//   caskwell_copy_bench [ITEMS] [LATENCY_MS] [FAULT_RATE]
 #include "job/copy_job.h"
 #include "job/job_texts.h"
 #include "market/market.h"
@@ -70,12 +71,13 @@ private:
     std::atomic<double>& cpu_;
 };
 
-} // namespace
+struct Measurement {
+    double itemsPerSecond = 0;
+    int rows = 0;
+    bool written = false;
+};
 
-int main(int argc, char** argv) {
-    const int items = argc > 1 ? std::atoi(argv[1]) : 100;
-    const int latencyMs = argc > 2 ? std::atoi(argv[2]) : 20;
-
+Measurement measure(int items, int latencyMs, double faultRate) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("caskwell-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     market::MarketOptions options;
     options.dir = folder / "market";
     options.behaviour.latency = std::chrono::milliseconds(latencyMs);
+    options.behaviour.faultRate = faultRate;
+    options.behaviour.faultSeed = 1;
     market::Market market(options);
 
     const AppHome home(folder / "home");
@@ -109,7 +113,7 @@ int main(int argc, char** argv) {
     const std::uint64_t requestsBefore = market.requestCount();
     const auto start = std::chrono::steady_clock::now();
     if (!job.start())
-        return 1;
+        return {};
     job.waitUntilIdle();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -117,12 +121,31 @@ int main(int argc, char** argv) {
         static_cast<double>(market.requestCount() - requestsBefore) / items;
     const double bound = CopyJob::workerCount / (requestsPerItem * latencyMs / 1000.0);
 
-    std::printf("items %d, latency %d ms, %.1f requests per item\n", items, latencyMs,
-                requestsPerItem);
+    std::printf("items %d, latency %d ms, faults %.0f%%, %.1f requests per item\n", items,
+                latencyMs, 100 * faultRate, requestsPerItem);
     std::printf("throughput %.2f items/s (bound for five workers: %.2f items/s, %.0f%%)\n",
                 items / seconds, bound, 100.0 * items / seconds / bound);
     std::printf("worker CPU %.2f ms per item; rows %d of %d\n", 1000.0 * cpu / items,
                 job.counts().succeeded, items);
     std::filesystem::remove_all(folder);
-    return job.packageWritten() ? 0 : 1;
+    return {items / seconds, job.counts().succeeded, job.packageWritten()};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int items = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int latencyMs = argc > 2 ? std::atoi(argv[2]) : 20;
+    const double faultRate = argc > 3 ? std::atof(argv[3]) : 0;
+
+    const Measurement clean = measure(items, latencyMs, 0);
+    if (!clean.written)
+        return 1;
+    if (faultRate <= 0)
+        return 0;
+    const Measurement faulty = measure(items, latencyMs, faultRate);
+    std::printf("with %.0f%% faults: %.0f%% of the fault-free throughput, %d rows against %d\n",
+                100 * faultRate, 100 * faulty.itemsPerSecond / clean.itemsPerSecond, faulty.rows,
+                clean.rows);
+    return faulty.written ? 0 : 1;
 }

@@ -65,8 +65,7 @@ constexpr std::chrono::seconds secondInterruptGrace{1};
 
 // Waits for the job while it runs, showing the progress; the first Ctrl-C stops it and writes
 // what is done, the second stops it without writing. Each is acknowledged on standard error.
-void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host,
-                  ProgressBar& progress) {
+void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, ProgressBar& progress) {
     using Clock = std::chrono::steady_clock;
     int handled = 0;
     Clock::time_point firstAt;

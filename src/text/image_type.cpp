@@ -43,8 +43,8 @@ std::string imageTypeOf(std::string_view data) {
 }
 
 bool isPictureData(std::string_view data) {
-    static constexpr std::array<std::string_view, 5> leads{
-        "\xFF\xD8\xFF", "\x89PNG\r\n\x1A\n", "GIF87a", "GIF89a", "BM"};
+    static constexpr std::array<std::string_view, 5> leads{"\xFF\xD8\xFF", "\x89PNG\r\n\x1A\n",
+                                                           "GIF87a", "GIF89a", "BM"};
     for (const std::string_view lead : leads)
         if (data.starts_with(lead))
             return true;

@@ -127,9 +127,9 @@ TEST_F(CliContractTest, AClosedStandardOutputDoesNotEndTheJob) {
     const auto list = env_.writeList("piped.txt", {"600000000004", "600000000005"});
     const auto out = env_.dir() / "out" / "piped.csv";
     std::filesystem::create_directories(out.parent_path());
-    const std::string command = std::string(CASKWELL_CLI) + " --home '" +
-                                env_.homeDir().string() + "' copy --list '" + list.string() +
-                                "' --out '" + out.string() + "' | head -c 1 > /dev/null";
+    const std::string command = std::string(CASKWELL_CLI) + " --home '" + env_.homeDir().string() +
+                                "' copy --list '" + list.string() + "' --out '" + out.string() +
+                                "' | head -c 1 > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     // The pipeline's status is head's; the package tells whether the job went on.
     EXPECT_TRUE(std::filesystem::exists(out));

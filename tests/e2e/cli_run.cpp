@@ -1,8 +1,8 @@
 #include "e2e/cli_run.h"
 
+#include "config/ini_file.h"
 #include "config/service_hosts.h"
 #include "job/list_file.h"
-#include "config/ini_file.h"
 #include "market/sample_services.h"
 
 #include <csignal>

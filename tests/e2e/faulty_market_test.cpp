@@ -40,8 +40,8 @@ CopyRun copyAll(MarketHome& env, const std::vector<std::string>& ids) {
     const auto out = env.dir() / "out" / "goods.csv";
     std::filesystem::create_directories(out.parent_path());
     CopyRun run;
-    run.result = runCli({"--home", env.homeDir().string(), "copy", "--list", list.string(),
-                         "--out", out.string(), "--update-list"});
+    run.result = runCli({"--home", env.homeDir().string(), "copy", "--list", list.string(), "--out",
+                         out.string(), "--update-list"});
     const std::string bytes = fileBytes(out);
     run.rows = taobaoRows(bytes);
     run.packageText = fromGbk(bytes);
@@ -101,11 +101,12 @@ TEST(FaultyMarketTest, EveryItemIsInThePackageAsCleanlyCopiedOrInTheList) {
             run.listLeft, [&](const ItemEntry& entry) { return entry.offerId == id; });
         EXPECT_NE(row.empty(), !inList) << "an item is in the package or in the list, not both";
         if (row.empty()) {
-            failedOnTheWay += contains(run.result.out, "宝贝未写入数据包：https://127.0.0.1:" +
-                                                           std::to_string(env.market().httpsPort()) +
-                                                           "/offer/" + id + ".html")
-                                  ? 1
-                                  : 0;
+            failedOnTheWay +=
+                contains(run.result.out, "宝贝未写入数据包：https://127.0.0.1:" +
+                                             std::to_string(env.market().httpsPort()) + "/offer/" +
+                                             id + ".html")
+                    ? 1
+                    : 0;
             continue;
         }
         ++copied;
@@ -122,8 +123,8 @@ TEST(FaultyMarketTest, EveryItemIsInThePackageAsCleanlyCopiedOrInTheList) {
         const std::string bytes = fileBytes(file);
         EXPECT_TRUE(isPictureData(bytes));
         EXPECT_TRUE(servedPictures.contains(bytes));
-        const std::string named = file.extension() == ".tbi" ? file.stem().string()
-                                                              : file.generic_string();
+        const std::string named =
+            file.extension() == ".tbi" ? file.stem().string() : file.generic_string();
         EXPECT_TRUE(contains(run.packageText, named));
     }
 }

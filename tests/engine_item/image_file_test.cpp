@@ -16,8 +16,8 @@ TEST(ImageFileTest, ReplacesAFileOfTheSameNameAndTakesBackOnlyWhatItCreated) {
     const std::filesystem::path file = folder.path() / "abc.tbi";
     testing::writeBytes(file, "an older and longer image");
     std::vector<std::filesystem::path> created;
-    EXPECT_TRUE(writeImageFile(folder.path().string(), "abc", ".tbi",
-                               std::string("\x89PNG\0x", 6), created));
+    EXPECT_TRUE(writeImageFile(folder.path().string(), "abc", ".tbi", std::string("\x89PNG\0x", 6),
+                               created));
     EXPECT_EQ(testing::fileBytes(file), std::string("\x89PNG\0x", 6));
     EXPECT_TRUE(writeImageFile(folder.path().string(), "new", ".tbi", "x", created));
     ASSERT_EQ(created, std::vector{folder.path() / "new.tbi"});

@@ -57,7 +57,9 @@ protected:
 
 TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
     work.pageText = threeImages;
-    const std::vector<std::string> bodies = {"GIF89aA", "<html>404</html>", "\xFF\xD8\xFF" "C"};
+    const std::vector<std::string> bodies = {"GIF89aA", "<html>404</html>",
+                                             "\xFF\xD8\xFF"
+                                             "C"};
     ScriptedDownloads downloads(bodies);
     const DownloadFailureRecord failures;
     downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));

@@ -179,8 +179,7 @@ TEST_F(CopyJobTest, AFailedWriteIsReportedNotCelebrated) {
     // The items are in no package, so every row stays and nothing counts as copied.
     ASSERT_EQ(host_->completions().size(), 1u);
     const JobCounts counts = host_->completions()[0];
-    EXPECT_EQ((std::vector{counts.total, counts.succeeded, counts.failed}),
-              (std::vector{2, 0, 2}));
+    EXPECT_EQ((std::vector{counts.total, counts.succeeded, counts.failed}), (std::vector{2, 0, 2}));
     EXPECT_FALSE(counts.packageWritten);
     EXPECT_EQ(list_.size(), 2u);
     EXPECT_EQ(list_.selection(), (std::vector<bool>{false, false}));

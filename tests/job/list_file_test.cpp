@@ -83,8 +83,8 @@ TEST(ListFile, FilesThatAreNoListAreRefused) {
         EXPECT_EQ(read.problem, c.problem);
         EXPECT_EQ(read.entries.size(), c.entries);
     }
-    EXPECT_EQ(listFileRefusal("/x/a.txt", ListFileProblem::NotGbkText).find(
-                  "列表文件不是有效的宝贝列表：/x/a.txt"),
+    EXPECT_EQ(listFileRefusal("/x/a.txt", ListFileProblem::NotGbkText)
+                  .find("列表文件不是有效的宝贝列表：/x/a.txt"),
               0u);
 }
 

@@ -23,10 +23,10 @@ TEST_F(RetriedTransferTest, TransientFailuresAreTriedAgainAndPersistingOnesNoted
     struct Case {
         std::string kind;
         int fails;
-        std::string body;      // what fetch gives back; "*": whatever arrived
-        bool noted;            // a failure is noted for the item
-        std::uint64_t tries;   // requests the market saw
-        std::string reason;    // part of the noted reason
+        std::string body;    // what fetch gives back; "*": whatever arrived
+        bool noted;          // a failure is noted for the item
+        std::uint64_t tries; // requests the market saw
+        std::string reason;  // part of the noted reason
     };
     const std::vector<Case> cases{
         {"reset", 2, "ok", false, 3, ""},
@@ -43,8 +43,8 @@ TEST_F(RetriedTransferTest, TransientFailuresAreTriedAgainAndPersistingOnesNoted
     int key = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind + " x" + std::to_string(c.fails));
-        const std::string target = "/diag/flaky?key=t" + std::to_string(++key) +
-                                   "&kind=" + c.kind + "&fails=" + std::to_string(c.fails);
+        const std::string target = "/diag/flaky?key=t" + std::to_string(++key) + "&kind=" + c.kind +
+                                   "&fails=" + std::to_string(c.fails);
         const DownloadFailureRecord failures;
         const std::string body = fetch(http(target));
         if (c.body != "*") {

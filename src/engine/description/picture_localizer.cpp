@@ -62,8 +62,8 @@ void PictureLocalizer::localize(PicturePattern pattern, const std::string& match
     {
         // The first try has a second one behind it: only the second one's failure counts.
         const UnrecordedDownloads firstTry;
-        bytes = download(imageTag ? downloads_.fetch : downloads_.imageRefetch, address, matched,
-                         name);
+        bytes =
+            download(imageTag ? downloads_.fetch : downloads_.imageRefetch, address, matched, name);
     }
     if (imageTag)
         imageTagBytes_ += bytes.size();

@@ -3,8 +3,8 @@
 #include "engine/item/image_file.h"
 #include "engine/item/image_name.h"
 #include "regex/regex_matcher.h"
-#include "web/fetch.h"
 #include "text/log_time.h"
+#include "web/fetch.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "engine/item/image_file.h"
 #include "engine/item/image_name.h"
 #include "regex/regex_matcher.h"
-#include "web/fetch.h"
 #include "text/log_time.h"
+#include "web/fetch.h"
 
 namespace caskwell {
 
@@ -34,8 +34,7 @@ void downloadSaleImages(JobServices& job, const EngineEnvironment&, ItemWork& wo
                       "  张 销售属性图片数据... \r\n");
         const std::string name = imageName(work.record.title, work.task.offerId);
         work.record.picture += salePictureEntry(name, images[i].valueName);
-        storePicture(job.imageFolder(), name, ".tbi", images[i].address, download,
-                     work.imageFiles);
+        storePicture(job.imageFolder(), name, ".tbi", images[i].address, download, work.imageFiles);
     }
     job.appendLog(logTime() + worker + "  下载完毕 第：" + std::to_string(work.task.itemNumber) +
                   "/" + std::to_string(work.task.itemCount) + "  个宝贝   销售属性图片数据！\r\n");
