@@ -1,9 +1,12 @@
 // The copy job's throughput against the sample marketplace with a latency on every answer:
 // items per second next to the most five workers can reach at that latency, and the CPU time
 // the workers spend per item (on average and for the costliest item).
-//   caskwell_copy_bench [ITEMS] [LATENCY_MS] [--mode taobao|biz] [--real-size] [--hostile]
+//   caskwell_copy_bench [ITEMS] [LATENCY_MS] [FAULT_RATE] [--mode taobao|biz] [--real-size]
+//                       [--hostile]
 // --real-size serves item pages at the size real ones have (about 300 KB); --hostile copies
-// the pages that are broken on purpose instead of the sample items.
+// the pages that are broken on purpose instead of the sample items. With FAULT_RATE, a second
+// run against the marketplace's fault mode (that share of all requests reset, cut, 503 or no
+// HTTP) is measured against the first.
 #include "job/copy_job.h"
 #include "job/job_texts.h"
 #include "market/market.h"
@@ -87,11 +90,12 @@ struct BenchOptions {
     OutputMode mode = OutputMode::Taobao;
     bool realSize = false;
     bool hostile = false;
+    double faultRate = 0;
 };
 
 BenchOptions readOptions(int argc, char** argv) {
     BenchOptions options;
-    int position = 0;
+    std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--real-size")
@@ -101,11 +105,15 @@ BenchOptions readOptions(int argc, char** argv) {
         else if (arg == "--mode" && i + 1 < argc)
             options.mode =
                 std::string_view(argv[++i]) == "biz" ? OutputMode::Biz : OutputMode::Taobao;
-        else if (position++ == 0)
-            options.items = std::atoi(argv[i]);
         else
-            options.latencyMs = std::atoi(argv[i]);
+            positional.push_back(argv[i]);
     }
+    if (positional.size() > 0)
+        options.items = std::atoi(positional[0]);
+    if (positional.size() > 1)
+        options.latencyMs = std::atoi(positional[1]);
+    if (positional.size() > 2)
+        options.faultRate = std::atof(positional[2]);
     return options;
 }
 
@@ -120,10 +128,13 @@ std::vector<std::string> benchOfferIds(bool hostile) {
     return offerIds;
 }
 
-} // namespace
+struct Measurement {
+    double itemsPerSecond = 0;
+    int rows = 0;
+    bool written = false;
+};
 
-int main(int argc, char** argv) {
-    const BenchOptions bench = readOptions(argc, argv);
+Measurement measure(const BenchOptions& bench, double faultRate) {
     const int items = bench.items;
     const int latencyMs = bench.latencyMs;
 
@@ -135,6 +146,8 @@ int main(int argc, char** argv) {
     options.dir = folder / "market";
     options.behaviour.latency = std::chrono::milliseconds(latencyMs);
     options.realSizeItemPages = bench.realSize;
+    options.behaviour.faultRate = faultRate;
+    options.behaviour.faultSeed = 1;
     market::Market market(options);
 
     const AppHome home(folder / "home");
@@ -159,7 +172,7 @@ int main(int argc, char** argv) {
     const std::uint64_t requestsBefore = market.requestCount();
     const auto start = std::chrono::steady_clock::now();
     if (!job.start())
-        return 1;
+        return {};
     job.waitUntilIdle();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -167,15 +180,32 @@ int main(int argc, char** argv) {
         static_cast<double>(market.requestCount() - requestsBefore) / items;
     const double bound = CopyJob::workerCount / (requestsPerItem * latencyMs / 1000.0);
 
-    std::printf("%s mode, %s pages: items %d, latency %d ms, %.1f requests per item\n",
+    std::printf("%s mode, %s pages: items %d, latency %d ms, faults %.0f%%, %.1f requests per "
+                "item\n",
                 bench.mode == OutputMode::Biz ? "biz" : "taobao",
                 bench.hostile ? "hostile" : (bench.realSize ? "real-size" : "sample"), items,
-                latencyMs, requestsPerItem);
+                latencyMs, 100 * faultRate, requestsPerItem);
     std::printf("throughput %.2f items/s (bound for five workers: %.2f items/s, %.0f%%)\n",
                 items / seconds, bound, 100.0 * items / seconds / bound);
     std::printf("worker CPU %.2f ms per item, %.2f ms for the costliest; rows %d of %d\n",
                 1000.0 * cpu.total / items, 1000.0 * cpu.most, job.counts().succeeded, items);
     std::filesystem::remove_all(folder);
     // Broken pages make no rows, so no package either.
-    return job.packageWritten() || bench.hostile ? 0 : 1;
+    return {items / seconds, job.counts().succeeded, job.packageWritten() || bench.hostile};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const BenchOptions bench = readOptions(argc, argv);
+    const Measurement clean = measure(bench, 0);
+    if (!clean.written)
+        return 1;
+    if (bench.faultRate <= 0)
+        return 0;
+    const Measurement faulty = measure(bench, bench.faultRate);
+    std::printf("with %.0f%% faults: %.0f%% of the fault-free throughput, %d rows against %d\n",
+                100 * bench.faultRate, 100 * faulty.itemsPerSecond / clean.itemsPerSecond,
+                faulty.rows, clean.rows);
+    return faulty.written ? 0 : 1;
 }

@@ -45,6 +45,7 @@ inline constexpr char listFileFilter[] = "宝贝列表文件(*.txt)";
 inline constexpr char packageFileFilter[] = "逗号分隔符文件(*.csv)";
 inline constexpr char badFileName[] = "请检查文件名是否正确！";
 inline constexpr char imported[] = "已经成功导入宝贝列表！";
+inline constexpr char skippedLines[] = "\r\n跳过的无效行：";
 inline constexpr char importedTitle[] = "温馨提示：";
 inline constexpr char exported[] = "宝贝列表已经成功导出！";
 inline constexpr char hintTitle[] = "提示";
@@ -56,6 +57,7 @@ inline constexpr char completionHeading[] = "复制已经完成：";
 inline constexpr char completionTotal[] = "下载总数： ";
 inline constexpr char completionSucceeded[] = "成功下载： ";
 inline constexpr char completionFailed[] = "下载失败： ";
+inline constexpr char completionNotWritten[] = "数据包写入失败，宝贝仍在列表中";
 
 inline constexpr char exitTitle[] = "退出程序？";
 inline constexpr char exitQuestion[] = "你是否确定退出程序！";

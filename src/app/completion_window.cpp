@@ -27,6 +27,11 @@ CompletionWindow::CompletionWindow(const JobCounts& counts, QWidget* parent)
     addLine(apptext::completionTotal, counts.total, "totalLine");
     addLine(apptext::completionSucceeded, counts.succeeded, "succeededLine");
     addLine(apptext::completionFailed, counts.failed, "failedLine");
+    if (!counts.packageWritten) {
+        auto* notWritten = new QLabel(QString::fromUtf8(apptext::completionNotWritten), this);
+        notWritten->setObjectName("notWrittenLine");
+        layout->addWidget(notWritten);
+    }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(placeOnScreen(screen->geometry().size(), size()));

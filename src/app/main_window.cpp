@@ -256,14 +256,23 @@ void MainWindow::importList() {
         chooseFile(this, QFileDialog::AcceptOpen, apptext::listFileFilter, "txt");
     if (chosen.isEmpty())
         return;
-    const std::optional<std::vector<ItemEntry>> entries = importListFile(chosen.toStdString());
-    if (!entries) {
+    const std::optional<ListFileImport> read = importListFile(chosen.toStdString());
+    if (!read) {
         showMessage(qText(apptext::unreadableFile) + chosen, qText(apptext::hintTitle));
         return;
     }
-    session_.list.assign(*entries);
+    // A file that is no list leaves the list as it was.
+    if (read->problem != ListFileProblem::None) {
+        showMessage(QString::fromStdString(listFileRefusal(chosen.toStdString(), read->problem)),
+                    qText(apptext::hintTitle));
+        return;
+    }
+    session_.list.assign(read->entries);
     setItemCount(session_.list.size());
-    showMessage(qText(apptext::imported), qText(apptext::importedTitle));
+    QString message = qText(apptext::imported);
+    if (read->skippedLines > 0)
+        message += qText(apptext::skippedLines) + QString::number(read->skippedLines);
+    showMessage(message, qText(apptext::importedTitle));
 }
 
 void MainWindow::exportList() {

@@ -10,10 +10,13 @@ class App;
 
 namespace caskwell {
 
-// Exit codes: the package was written / could not be written / the input was refused.
+// Exit codes: the package was written with every item / could not be written / the input was
+// refused / the package was written without some items / the job was stopped without writing.
 inline constexpr int exitOk = 0;
 inline constexpr int exitFailed = 1;
 inline constexpr int exitRefused = 2;
+inline constexpr int exitPartial = 3;
+inline constexpr int exitStopped = 130;
 
 // `home` is the value of the global --home option, read when the command runs.
 void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode);

@@ -13,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -56,10 +57,48 @@ std::vector<ItemEntry> rowsNotCopied(const ItemList& list) {
     return rows;
 }
 
+constexpr std::string_view firstInterruptLine =
+    "正在停止：已完成的宝贝写入数据包后结束（再按 Ctrl-C 不写数据包直接结束）";
+constexpr std::string_view secondInterruptLine = "正在停止：不写数据包，直接结束";
+
+// How long the first Ctrl-C holds the job paused, so that a second one can still say "do not
+// write", before what is done is written.
+constexpr std::chrono::seconds secondInterruptGrace{1};
+
+// Waits for the job while it runs, showing the progress; the first Ctrl-C stops it and writes
+// what is done, the second stops it without writing. Each is acknowledged on standard error.
+void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, ProgressBar& progress) {
+    using Clock = std::chrono::steady_clock;
+    int handled = 0;
+    Clock::time_point firstAt;
+    while (job.isRunning()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        progress.show(job.finishedItems());
+        const int interrupts = std::min(signals.count(), 2);
+        for (int level = handled + 1; level <= interrupts; ++level)
+            host.showMessage(std::string(level == 1 ? firstInterruptLine : secondInterruptLine),
+                             "");
+        if (interrupts == 2) {
+            job.stop(StopAnswer::No);
+        } else if (interrupts == 1 && handled == 0) {
+            firstAt = Clock::now();
+            job.togglePause(jobtext::pauseCaption);
+        } else if (interrupts == 1 && Clock::now() - firstAt >= secondInterruptGrace) {
+            job.stop(StopAnswer::Yes);
+        }
+        handled = interrupts;
+    }
+    job.waitUntilIdle();
+}
+
 int runCopy(const std::string& home, const CopyArguments& args) {
     const auto listFile = importListFile(args.list);
     if (!listFile) {
         std::cerr << "无法读取列表文件：" << args.list << std::endl;
+        return exitRefused;
+    }
+    if (listFile->problem != ListFileProblem::None) {
+        std::cerr << listFileRefusal(args.list, listFile->problem) << std::endl;
         return exitRefused;
     }
 
@@ -98,7 +137,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     });
     if (args.runOptions.cleanTitle)
         session->brandWords = fetchBrandWords(session->hosts);
-    session->list.assign(*listFile);
+    session->list.assign(listFile->entries);
 
     CliHost host(savePath);
     CopyJob job(host, session->list, session->settings, session->runOptions,
@@ -110,28 +149,21 @@ int runCopy(const std::string& home, const CopyArguments& args) {
 
     ProgressBar progress(static_cast<int>(session->list.size()));
     host.setBeforeOutput([&progress] { progress.clear(); });
-    bool stopAsked = false;
-    while (job.isRunning()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        progress.show(job.finishedItems());
-        const int interrupts = signals.count();
-        if (interrupts >= 2)
-            job.stop(StopAnswer::No);
-        else if (interrupts == 1 && !stopAsked) {
-            stopAsked = true;
-            job.stop(StopAnswer::Yes);
-        }
-    }
-    job.waitUntilIdle();
+    runUntilIdle(job, signals, host, progress);
     progress.clear();
     host.setBeforeOutput({});
 
-    if (const auto counts = host.completion())
-        std::cerr << "下载总数： " << counts->total << "  成功下载： " << counts->succeeded
-                  << "  下载失败： " << counts->failed << std::endl;
+    // No completion: the job was stopped without writing, and the list stays as it was.
+    const std::optional<JobCounts> counts = host.completion();
+    if (!counts)
+        return exitStopped;
+    std::cerr << "下载总数： " << counts->total << "  成功下载： " << counts->succeeded
+              << "  下载失败： " << counts->failed << std::endl;
+    if (!counts->packageWritten)
+        return exitFailed;
     if (args.updateList && !exportListFile(args.list, rowsNotCopied(session->list)))
         std::cerr << "无法写入列表文件：" << args.list << std::endl;
-    return job.packageWritten() ? exitOk : exitFailed;
+    return counts->failed == 0 ? exitOk : exitPartial;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <csignal>
 
 int main(int argc, char** argv) {
     CLI::App app{"Caskwell: copies 1688 items into Taobao Assistant and Business Assistant "
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     app.add_flag_callback(
         "-q,--quiet", [] { caskwell::setQuietLog(true); }, "log only failures and the summary");
     app.require_subcommand(1);
+    // A reader that closed standard output (`| head`) must not end a job half-way.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int exitCode = caskwell::exitOk;
     caskwell::registerCopyCommand(app, home, exitCode);

@@ -7,6 +7,7 @@
 #include "engine/description/description_phase.h"
 #include "engine/item/attribute_list.h"
 #include "engine/item/food_parameters.h"
+#include "engine/item/image_file.h"
 #include "engine/item/item_fields.h"
 #include "engine/item/item_page.h"
 #include "engine/item/main_images.h"
@@ -16,6 +17,8 @@
 #include "package/biz_row.h"
 #include "package/clean_title.h"
 #include "package/taobao_row.h"
+#include "text/log_time.h"
+#include "web/download_failures.h"
 
 #include <array>
 
@@ -40,29 +43,49 @@ public:
     void copyItem(JobServices& job, const ItemTask& task) override {
         ItemWork work;
         work.task = task;
-        if (!run(job, work, fetchItemPage) || !run(job, work, readTitle))
-            return;
-        if (job.outputMode() == OutputMode::Taobao) {
-            for (const Phase phase : taobaoPhases)
-                if (!run(job, work, phase))
-                    return;
-        } else if (!run(job, work, runBusinessAssistantPath)) {
-            return;
-        }
-        if (!run(job, work, processDescription) || !run(job, work, downloadMainImages))
-            return;
-        finishItem(job, work);
+        const DownloadFailureRecord failures;
+        const bool written = copyPhases(job, work, failures) && finishItem(job, work);
+        if (failures.failure())
+            abandonItem(job, work, *failures.failure());
+        // The files of an item the package does not hold would only be stray files.
+        if (!written)
+            removeImageFiles(work.imageFiles);
     }
 
 private:
-    // Runs one phase; false when the job was stopped meanwhile and the item must end.
-    bool run(JobServices& job, ItemWork& work, Phase phase) {
-        phase(job, env_, work);
-        return job.proceed();
+    // False when the item must end before its row: the job was stopped, or a download failed
+    // for good.
+    bool copyPhases(JobServices& job, ItemWork& work, const DownloadFailureRecord& failures) {
+        const auto run = [&](Phase phase) {
+            phase(job, env_, work);
+            return !failures.failure() && job.proceed();
+        };
+        if (!run(fetchItemPage) || !run(readTitle))
+            return false;
+        if (job.outputMode() == OutputMode::Taobao) {
+            for (const Phase phase : taobaoPhases)
+                if (!run(phase))
+                    return false;
+        } else if (!run(runBusinessAssistantPath)) {
+            return false;
+        }
+        return run(processDescription) && run(downloadMainImages);
+    }
+
+    // An item with a failed download is left out of the package whole, and the log says which
+    // item and why, so it can be copied again from the list.
+    void abandonItem(JobServices& job, const ItemWork& work, const DownloadFailure& failure) {
+        const std::string address = itemPageAddress(env_.hosts, work.task.offerId);
+        std::string reason = failure.reason;
+        if (failure.address != address)
+            reason += "（" + failure.address + "）";
+        job.appendLog(logTime() + " 下载失败，宝贝未写入数据包：" + address + "：" + reason +
+                      "\r\n");
     }
 
     // The end of an item: the image swap, title cleaning, and the row for an item with a title.
-    void finishItem(JobServices& job, ItemWork& work) {
+    // Whether the row was added.
+    bool finishItem(JobServices& job, ItemWork& work) {
         ItemRecord& record = work.record;
         const RunOptions& options = job.runOptions();
         if (options.swapImages)
@@ -70,9 +93,9 @@ private:
         if (options.titleCleaning)
             record.title = cleanTitle(record.title, work.catalogText, env_.brandWords);
         if (record.title.empty())
-            return;
+            return false;
         const bool biz = job.outputMode() == OutputMode::Biz;
-        job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
+        return job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
     }
 
     EngineEnvironment env_;

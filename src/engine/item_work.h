@@ -5,7 +5,9 @@
 #include "job/item_engine.h"
 #include "package/item_record.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace caskwell {
 
@@ -17,6 +19,8 @@ struct ItemWork {
     std::string skuText;     // the raw SKU list, mapped to ids before it becomes skuProps
     std::string catalogText; // the target category's property catalogue
     ItemRecord record;       // the fields that end in the package row
+    // The image files this item created, removed again when the item is not written.
+    std::vector<std::filesystem::path> imageFiles;
 };
 
 } // namespace caskwell

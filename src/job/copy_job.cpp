@@ -152,6 +152,9 @@ bool CopyJob::start() {
     if (mode == OutputMode::Taobao && host_.showWizard() == WizardOutcome::Cancelled)
         return false;
 
+    // Only the rows this run copies may be selected at its end, when the selected rows go.
+    list_.clearSelection();
+
     // The workers of an earlier run were ended; make sure none of them is still on its way out.
     joinWorkers();
     auto run = std::make_shared<Run>();
@@ -266,7 +269,14 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
         counts.flagged = logPackageCheck(path, log);
 
     host_.setSavePathText(std::string(jobtext::savePathPlaceholder));
-    list_.removeSelected();
+    JobCounts counts = run.counts();
+    // The list loses only rows that a written package holds.
+    if (written.written) {
+        list_.removeSelected();
+    } else {
+        list_.clearSelection();
+        counts = {counts.total, 0, counts.total, false};
+    }
     host_.setItemCount(list_.size());
     host_.showCompletionWindow(counts);
     host_.setIdleControls();

@@ -64,6 +64,13 @@ void ItemList::setSelected(std::size_t row, bool selected) {
     });
 }
 
+void ItemList::clearSelection() {
+    change([&] {
+        for (Row& r : rows_)
+            r.selected = false;
+    });
+}
+
 void ItemList::clear() {
     change([&] { rows_.clear(); });
 }

@@ -35,6 +35,7 @@ public:
 
     void append(ItemEntry entry);
     void setSelected(std::size_t row, bool selected);
+    void clearSelection();
     void clear();
     // Removes exactly the selected rows, whatever their titles; returns how many went.
     std::size_t removeSelected();

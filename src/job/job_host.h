@@ -18,6 +18,8 @@ struct JobCounts {
     int succeeded = 0; // "成功下载"
     int failed = 0;    // "下载失败"
     int flagged = 0;   // items of the written package that the package check expects rejected
+    // Whether the package was written; when it was not, no item counts as copied.
+    bool packageWritten = true;
 };
 
 class JobHost {

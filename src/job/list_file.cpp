@@ -1,14 +1,39 @@
 #include "job/list_file.h"
 
 #include "files/file_read.h"
+#include "files/file_replace.h"
 #include "text/gbk_codec.h"
+#include "text/text_search.h"
 #include "text/text_split.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 namespace caskwell {
+
+namespace {
+
+// GBK text: no control bytes but tab and line ends, every sequence GBK, and not UTF-8 with
+// characters beyond ASCII (which reads as GBK, but as the wrong characters).
+bool isGbkText(std::string_view bytes) {
+    const bool controls = std::ranges::any_of(bytes, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    });
+    if (controls)
+        return false;
+    const bool beyondAscii =
+        std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (beyondAscii && isValidUtf8(bytes))
+        return false;
+    return !contains(fromGbk(bytes), "\xEF\xBF\xBD");
+}
+
+// A title or price as one piece of its line.
+std::string listField(std::string_view text) {
+    return replaceAll(replaceAll(replaceAll(text, "||", " "), "\r", " "), "\n", " ");
+}
+
+} // namespace
 
 std::vector<ItemEntry> parseListFile(std::string_view bytes) {
     std::vector<ItemEntry> entries;
@@ -24,29 +49,47 @@ std::vector<ItemEntry> parseListFile(std::string_view bytes) {
     return entries;
 }
 
+ListFileImport readListFile(std::string_view bytes) {
+    ListFileImport read;
+    if (!isGbkText(bytes)) {
+        read.problem = ListFileProblem::NotGbkText;
+        return read;
+    }
+    read.entries = parseListFile(bytes);
+    std::size_t lines = 0;
+    for (const std::string& line : splitText(fromGbk(bytes), "\n"))
+        if (!trimText(replaceAll(line, "\r", "")).empty())
+            ++lines;
+    read.skippedLines = lines - std::min(lines, read.entries.size());
+    if (read.entries.empty() && lines > 0)
+        read.problem = ListFileProblem::NoValidRow;
+    return read;
+}
+
+std::string listFileRefusal(std::string_view path, ListFileProblem problem) {
+    const std::string_view why =
+        problem == ListFileProblem::NotGbkText ? "不是GBK文本" : "没有一行是宝贝";
+    return "列表文件不是有效的宝贝列表：" + std::string(path) + "（" + std::string(why) + "）";
+}
+
 std::string listFileBytes(const std::vector<ItemEntry>& entries) {
     std::string text;
     for (const ItemEntry& e : entries)
-        text += e.title + "||" + e.offerId + "||" + e.price + "||" + e.address + "\r\n";
+        text += listField(e.title) + "||" + e.offerId + "||" + listField(e.price) + "||" +
+                e.address + "\r\n";
     // Only the start can hold spaces: the text ends with a line break.
     return toGbk(trimText(text));
 }
 
-std::optional<std::vector<ItemEntry>> importListFile(const std::string& path) {
+std::optional<ListFileImport> importListFile(const std::string& path) {
     const std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes)
         return std::nullopt;
-    return parseListFile(*bytes);
+    return readListFile(*bytes);
 }
 
 bool exportListFile(const std::string& path, const std::vector<ItemEntry>& entries) {
-    const std::string bytes = listFileBytes(entries);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return static_cast<bool>(replaceFileContent(path, listFileBytes(entries)));
 }
 
 } // namespace caskwell

@@ -3,6 +3,7 @@
 
 #include "job/item_list.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +15,37 @@ namespace caskwell {
 // "||" is skipped (a final empty piece does not count, so a line ending in "||" is skipped).
 std::vector<ItemEntry> parseListFile(std::string_view bytes);
 
+// Why a file is not taken as a list.
+enum class ListFileProblem {
+    None,
+    NotGbkText, // binary, UTF-8 or bytes that are no GBK
+    NoValidRow, // lines, but none of them an item
+};
+
+// A list file as the import reads it.
+struct ListFileImport {
+    std::vector<ItemEntry> entries;
+    std::size_t skippedLines = 0; // lines with text that are no item
+    ListFileProblem problem = ListFileProblem::None;
+};
+
+// The bytes read as a list: refused (no entries) when they are not GBK text, or when they hold
+// lines but no valid one. An empty file is an empty list.
+ListFileImport readListFile(std::string_view bytes);
+
+// "列表文件不是有效的宝贝列表：" + path and the problem in words.
+std::string listFileRefusal(std::string_view path, ListFileProblem problem);
+
 // The bytes of a list file: every entry's line with CR LF, leading ASCII and ideographic spaces
-// removed from the start of the whole text, in GBK.
+// removed from the start of the whole text, in GBK. "||", CR and LF inside a title or price
+// become a space, so that every line reads back as its entry.
 std::string listFileBytes(const std::vector<ItemEntry>& entries);
 
 // Reads a list file; nullopt when it cannot be read.
-std::optional<std::vector<ItemEntry>> importListFile(const std::string& path);
+std::optional<ListFileImport> importListFile(const std::string& path);
 
-// Writes a list file, replacing it; false when it cannot be written.
+// Replaces a list file's content at once (a temporary file renamed into place), so a failure
+// never leaves half a list; false when it cannot be written.
 bool exportListFile(const std::string& path, const std::vector<ItemEntry>& entries);
 
 } // namespace caskwell

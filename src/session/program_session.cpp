@@ -2,6 +2,7 @@
 
 #include "config/options_file.h"
 #include "engine/item_copy_engine.h"
+#include "session/web_limit_settings.h"
 #include "web/cookie_store.h"
 #include "web/tls_trust.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
         warning += "无法创建配置文件：" + home.optionsFile().string() + "\n";
     loadOptions(home, session->settings);
     session->hosts = loadServiceHosts(home);
+    setWebLimits(loadWebLimits(home));
     if (!sharedCookieStore().attachFile(home.cookieFile()))
         warning += "无法读写 cookie 文件：" + home.cookieFile().string() + "\n";
     if (!session->hosts.caFile.empty() && !setExtraCaFile(session->hosts.caFile))

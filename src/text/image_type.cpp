@@ -42,4 +42,13 @@ std::string imageTypeOf(std::string_view data) {
     return hex.substr(0, 10) + ".JPG";
 }
 
+bool isPictureData(std::string_view data) {
+    static constexpr std::array<std::string_view, 5> leads{"\xFF\xD8\xFF", "\x89PNG\r\n\x1A\n",
+                                                           "GIF87a", "GIF89a", "BM"};
+    for (const std::string_view lead : leads)
+        if (data.starts_with(lead))
+            return true;
+    return data.size() >= 12 && data.starts_with("RIFF") && data.substr(8, 4) == "WEBP";
+}
+
 } // namespace caskwell

@@ -13,4 +13,8 @@ std::string hexText(std::string_view bytes);
 // which the description-image download recognises by its length.
 std::string imageTypeOf(std::string_view data);
 
+// Whether data is a picture a listing program shows, by its leading bytes: JPEG, PNG, GIF, BMP or
+// WebP. An error page, an empty answer or any other file is not.
+bool isPictureData(std::string_view data);
+
 } // namespace caskwell

@@ -5,7 +5,7 @@
 #include "text/text_split.h"
 #include "web/cookie_merge.h"
 #include "web/cookie_store.h"
-#include "web/transfer.h"
+#include "web/retried_transfer.h"
 #include "web/web_limits.h"
 
 namespace caskwell {
@@ -37,8 +37,11 @@ std::string fetchHeaderText(std::string_view url, std::string_view extraHeaders,
     return headers;
 }
 
-std::string fetch(std::string_view url, int method, std::string_view postText, std::string* cookies,
-                  std::string_view extraHeaders) {
+namespace {
+
+std::string fetchUpTo(std::size_t bodyLimit, std::string_view url, int method,
+                      std::string_view postText, std::string* cookies,
+                      std::string_view extraHeaders) {
     const WebLimits limits = webLimits();
     TransferRequest request;
     request.url = url;
@@ -54,10 +57,23 @@ std::string fetch(std::string_view url, int method, std::string_view postText, s
     request.cookies = cookies ? nullptr : &sharedCookieStore();
     request.connectLimit = limits.connect;
     request.idleLimit = limits.idle;
-    TransferResult result = transfer(std::move(request));
+    request.totalLimit = limits.total;
+    request.bodyLimit = bodyLimit;
+    TransferResult result = retriedTransfer(request);
     if (cookies && result.sent)
         *cookies = mergeCookies(*cookies, receivedCookieText(result.headerBlock));
     return std::move(result.body);
+}
+
+} // namespace
+
+std::string fetch(std::string_view url, int method, std::string_view postText, std::string* cookies,
+                  std::string_view extraHeaders) {
+    return fetchUpTo(webLimits().pageBytes, url, method, postText, cookies, extraHeaders);
+}
+
+std::string fetchPicture(std::string_view url) {
+    return fetchUpTo(webLimits().pictureBytes, url, methodGet, {}, nullptr, {});
 }
 
 } // namespace caskwell

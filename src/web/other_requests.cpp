@@ -2,7 +2,7 @@
 
 #include "web/cookie_merge.h"
 #include "web/cookie_store.h"
-#include "web/transfer.h"
+#include "web/retried_transfer.h"
 #include "web/url.h"
 #include "web/web_limits.h"
 
@@ -15,13 +15,15 @@ constexpr std::string_view pictureAccept =
     "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*";
 
 // The fallback paths keep cookies for their own exchange only, as a fresh request object does.
-std::string withOwnCookies(TransferRequest request) {
-    const auto phase = webLimits().otherPathsPhase;
+std::string withOwnCookies(TransferRequest request, std::size_t bodyLimit) {
+    const WebLimits limits = webLimits();
     CookieStore ownCookies;
     request.cookies = &ownCookies;
-    request.connectLimit = phase;
-    request.idleLimit = phase;
-    return transfer(std::move(request)).body;
+    request.connectLimit = limits.otherPathsPhase;
+    request.idleLimit = limits.otherPathsPhase;
+    request.totalLimit = limits.total;
+    request.bodyLimit = bodyLimit;
+    return retriedTransfer(request).body;
 }
 
 } // namespace
@@ -36,7 +38,7 @@ std::string fallbackFetch(std::string_view url) {
         "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)",
         "Content-Type: application/x-www-form-urlencoded",
     };
-    return withOwnCookies(std::move(request));
+    return withOwnCookies(std::move(request), webLimits().pageBytes);
 }
 
 std::string imageRefetch(std::string_view url) {
@@ -50,7 +52,7 @@ std::string imageRefetch(std::string_view url) {
     };
     // The agent a request object sends when it is not given one.
     request.agent = "Mozilla/4.0 (compatible; Win32; WinHttp.WinHttpRequest.5)";
-    return withOwnCookies(std::move(request));
+    return withOwnCookies(std::move(request), webLimits().pictureBytes);
 }
 
 std::string timedDownload(std::string_view url) {
@@ -66,8 +68,9 @@ std::string timedDownload(std::string_view url) {
     };
     request.cookies = &sharedCookieStore();
     request.totalLimit = webLimits().timedDownload;
+    request.bodyLimit = webLimits().pageBytes;
     request.separateHandle = true;
-    TransferResult result = transfer(std::move(request));
+    TransferResult result = retriedTransfer(request);
     return result.complete ? std::move(result.body) : std::string();
 }
 

@@ -20,6 +20,9 @@ std::string imageRefetch(std::string_view url);
 // https address gives an empty body. Nothing of the exchange stays open after the call.
 std::string timedDownload(std::string_view url);
 
+// Each path tries a transient failure again and notes one that persists, as fetch does; bodies
+// are bounded (pictures by webLimits().pictureBytes, the others by pageBytes).
+
 // The cookies the shared store holds for "http://" + `hostAndPath`: the HttpOnly-inclusive
 // answer's pairs first, then the others, every pair once.
 std::string browserCookies(std::string_view hostAndPath);

@@ -36,8 +36,20 @@ std::string wireUrl(std::string_view url) {
     return wire;
 }
 
-std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
+// The body as it arrives, ended as soon as it passes its limit.
+struct BodySink {
+    std::string bytes;
+    std::size_t limit = 0;
+    bool overLimit = false;
+};
+
+std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* sink) {
+    auto* body = static_cast<BodySink*>(sink);
+    if (body->limit > 0 && body->bytes.size() + size * count > body->limit) {
+        body->overLimit = true;
+        return 0; // curl ends the transfer with a write error
+    }
+    body->bytes.append(data, size * count);
     return size * count;
 }
 
@@ -60,6 +72,7 @@ struct Watch {
     curl_off_t bytesSeen = 0;
     Clock::time_point lastActivity = Clock::now();
     bool cancelled = false;
+    bool idle = false;
 };
 
 int watchTransfer(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
@@ -73,6 +86,7 @@ int watchTransfer(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_
         watch->bytesSeen = received + sent;
         watch->lastActivity = now;
     } else if (watch->idleLimit.count() > 0 && now - watch->lastActivity >= watch->idleLimit) {
+        watch->idle = true;
         return 1;
     }
     return 0;
@@ -91,10 +105,13 @@ bool isRedirect(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// A request that went out and was given up (cancelled, out of time): nothing of it counts.
-TransferResult abandonedTransfer() {
+// A request that went out and was given up: nothing of it counts.
+TransferResult abandonedTransfer(bool cancelled, std::string error, bool retryable) {
     TransferResult result;
     result.sent = true;
+    result.cancelled = cancelled;
+    result.error = std::move(error);
+    result.retryable = retryable;
     return result;
 }
 
@@ -103,9 +120,25 @@ struct Hop {
     bool cancelled = false;
     long status = 0;
     std::string location;
-    std::string body;
+    BodySink body;
     std::string headers;
+    std::string error;
+    bool retryable = true;
 };
+
+// Why a hop did not complete, in words a log line can carry.
+void describeFailure(Hop& hop, const Watch& watch, const char* curlText, std::size_t bodyLimit) {
+    if (hop.body.overLimit || hop.outcome == CURLE_FILESIZE_EXCEEDED) {
+        hop.error = "answer larger than " + std::to_string(bodyLimit) + " bytes";
+        hop.retryable = false;
+    } else if (watch.idle) {
+        hop.error = "no data for " + std::to_string(watch.idleLimit.count()) + " s";
+    } else {
+        hop.error = *curlText ? curlText : curl_easy_strerror(hop.outcome);
+        // The whole time of the exchange is spent; another try would start without any.
+        hop.retryable = hop.outcome != CURLE_OPERATION_TIMEDOUT;
+    }
+}
 
 Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
             std::chrono::milliseconds timeLeft) {
@@ -140,8 +173,14 @@ Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
     addLine("Expect:"); // no "100-continue" round before a POST body
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
 
+    hop.body.limit = request.bodyLimit;
+    if (request.bodyLimit > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(request.bodyLimit));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &hop.body);
+    char curlText[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlText);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepHeaderLine);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &hop.headers);
     Watch watch;
@@ -164,6 +203,9 @@ Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
 
     hop.outcome = curl_easy_perform(curl);
     hop.cancelled = watch.cancelled;
+    if (hop.outcome != CURLE_OK)
+        describeFailure(hop, watch, curlText, request.bodyLimit);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &hop.status);
     const char* location = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
@@ -188,8 +230,10 @@ TransferResult transfer(TransferRequest request) {
     } else {
         curl = threadCurlHandle();
     }
-    if (!curl)
+    if (!curl) {
+        result.error = "no curl handle";
         return result;
+    }
 
     const std::string originHost = urlHost(request.url);
     using Clock = std::chrono::steady_clock;
@@ -200,21 +244,27 @@ TransferResult transfer(TransferRequest request) {
             timeLeft =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (timeLeft.count() <= 0)
-                return abandonedTransfer();
+                return abandonedTransfer(false, "out of time", false);
         }
         if (hopCount > 0)
             curl_easy_reset(curl);
         Hop hop = sendHop(curl, request, gate, timeLeft);
         if (hop.cancelled)
-            return abandonedTransfer();
+            return abandonedTransfer(true, "stopped", false);
         result.headerBlock = fromGbk(hop.headers);
         if (request.cookies)
             recordCookies(*request.cookies, request.url, result.headerBlock);
-        result.body = std::move(hop.body);
+        result.body = std::move(hop.body.bytes);
         result.complete = hop.outcome == CURLE_OK;
+        result.status = hop.status;
+        result.error = std::move(hop.error);
+        result.retryable = hop.retryable;
         if (!result.complete || !isRedirect(hop.status) || hop.location.empty() ||
             hopCount == redirectLimit)
             return result;
+        // A secure exchange is never continued in the clear.
+        if (isSecureUrl(request.url) && !isSecureUrl(hop.location))
+            return abandonedTransfer(false, "redirect from https to http refused", false);
         if ((request.method == "POST" && hop.status <= 303) ||
             (hop.status == 303 && request.method != "HEAD")) {
             request.method = "GET";
@@ -227,7 +277,7 @@ TransferResult transfer(TransferRequest request) {
                 return lowerAscii(line).starts_with("cookie:");
             });
         if (gate && gate->cancelled())
-            return abandonedTransfer();
+            return abandonedTransfer(true, "stopped", false);
     }
 }
 

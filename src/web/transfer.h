@@ -1,9 +1,9 @@
 #pragma once
 // One download as every request path of the web client makes it: its header lines in their
 // order, no proxy, certificates verified, redirects followed hop by hop (so a cookie store sees
-// every response; a Cookie line of the caller's own is not sent to another host), and the calling
-// thread's request gate honoured: no request when it refuses,
-// an abort when it cancels.
+// every response; a Cookie line of the caller's own is not sent to another host; an https request
+// never follows a redirect to plain http), an answer body bounded in size, and the calling
+// thread's request gate honoured: no request when it refuses, an abort when it cancels.
 
 #include "web/cookie_store.h"
 
@@ -23,6 +23,7 @@ struct TransferRequest {
     std::chrono::milliseconds connectLimit{0}; // zero: curl's default
     std::chrono::seconds idleLimit{0};         // zero: none
     std::chrono::milliseconds totalLimit{0};   // zero: none
+    std::size_t bodyLimit = 0;                 // the largest body taken; zero: no limit
     bool separateHandle = false;               // no connection outlives the call
 };
 
@@ -31,6 +32,12 @@ struct TransferResult {
     std::string headerBlock; // the last response's header lines, separated by "\r\n"
     bool sent = false;       // the gate let the request go
     bool complete = false;   // the last response arrived whole
+    bool cancelled = false;  // the gate aborted the transfer
+    long status = 0;         // the last response's status; 0 when none arrived
+    std::string error;       // why it did not complete: the transport's text or our refusal
+    // Whether trying again may help: false for a refused redirect, a body over its limit and an
+    // exchange that ran out of its whole time.
+    bool retryable = true;
 };
 
 TransferResult transfer(TransferRequest request);

@@ -1,8 +1,10 @@
 #pragma once
-// How long downloads may take. A dead or stalled server must never hang a worker for good; the
-// defaults suit the marketplaces, tests set short ones.
+// How long downloads may take, how large an answer may be and how often a download that failed
+// on the way is tried again. A dead, stalled or endless server must never hang a worker for good
+// nor fill its memory; the defaults suit the marketplaces, tests set short ones.
 
 #include <chrono>
+#include <cstddef>
 
 namespace caskwell {
 
@@ -11,10 +13,19 @@ struct WebLimits {
     std::chrono::milliseconds connect{30'000};
     // fetch: the longest wait without receiving a byte.
     std::chrono::seconds idle{60};
+    // fetch: the whole exchange, redirects included.
+    std::chrono::milliseconds total{300'000};
     // fallbackFetch and imageRefetch: each phase (connecting, then every wait for data).
     std::chrono::seconds otherPathsPhase{15};
     // timedDownload: the whole exchange.
     std::chrono::milliseconds timedDownload{90'000};
+    // The largest answer body of a page or a service, and of a picture.
+    std::size_t pageBytes = 32u << 20;
+    std::size_t pictureBytes = 16u << 20;
+    // A download that failed on the way is tried this many more times, after waits that start
+    // at `retryDelay` and double each time (with a little jitter).
+    int retries = 3;
+    std::chrono::milliseconds retryDelay{500};
 };
 
 WebLimits webLimits();

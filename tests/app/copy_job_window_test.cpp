@@ -167,6 +167,36 @@ private slots:
                                          u("数据包存放位置") + QString::fromStdString(package()));
     }
 
+    void failedWriteKeepsEveryRow() {
+        // A folder stands where the package file should be.
+        std::filesystem::create_directories(package());
+        QString message;
+        whenModal("messageBox", [&](QWidget& box) {
+            message = box.findChild<QLabel*>("qt_msgbox_label")->text();
+            clickButton(box, u("确定"));
+        });
+        startJob();
+        QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));
+        QVERIFY(message.contains(u("数据包写入失败")));
+        // No item is in a package: nothing counts as copied and every row stays.
+        checkCounts(jobItems, 0, jobItems);
+        QVERIFY(completionWindow()->findChild<QLabel*>("notWrittenLine"));
+        QCOMPARE(f_->session->list.size(), std::size_t{jobItems});
+        QCOMPARE(f_->find<QLabel>("itemCount").text(), QString::number(jobItems));
+        QVERIFY(lineWith(logLines(*f_), u(" 文件写失败！")) >= 0);
+    }
+
+    void preselectedFailingRowStays() {
+        // A single click selected the row of the item the marketplace does not know.
+        f_->session->list.setSelected(4, true);
+        startJob();
+        QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));
+        checkCounts(jobItems, jobSuccesses, jobItems - jobSuccesses);
+        const std::vector<ItemEntry> left = f_->session->list.entries();
+        QCOMPARE(left.size(), std::size_t{1});
+        QCOMPARE(left[0].offerId, std::string("600000000999"));
+    }
+
     void stopAnswers_data() {
         QTest::addColumn<QString>("answer");
         QTest::newRow("yes writes what is done") << u("是");

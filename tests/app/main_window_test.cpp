@@ -287,18 +287,29 @@ private slots:
         QCOMPARE(f.find<ItemListView>("itemList").model()->rowCount(), 4);
     }
 
-    void importWithoutValidLinesEmptiesTheList() {
+    void importOfAFileThatIsNoListKeepsTheList() {
         WindowFixture f;
         f.session->list.append(sampleRows()[0]);
         const std::string file = f.path("broken.txt");
         std::ofstream(file) << "no separators here\r\na||b||c||\r\n";
+        SeenMessage refused;
+        chooseInFileDialog(QString::fromStdString(file));
+        closeNextMessage(refused);
+        f.find<QPushButton>("importList").click();
+        QVERIFY(refused.text.startsWith(u("列表文件不是有效的宝贝列表：")));
+        QCOMPARE(f.session->list.size(), std::size_t{1});
+    }
+
+    void importCountsTheLinesItSkipped() {
+        WindowFixture f;
+        const std::string file = f.path("mixed.txt");
+        std::ofstream(file) << "a||1||2||addr\r\nno separators here\r\n";
         SeenMessage imported;
         chooseInFileDialog(QString::fromStdString(file));
         closeNextMessage(imported);
         f.find<QPushButton>("importList").click();
-        QCOMPARE(imported.text, u("已经成功导入宝贝列表！"));
-        QCOMPARE(f.session->list.size(), std::size_t{0});
-        QCOMPARE(f.find<QLabel>("itemCount").text(), u("0"));
+        QCOMPARE(imported.text, u("已经成功导入宝贝列表！\n跳过的无效行：1"));
+        QCOMPARE(f.session->list.size(), std::size_t{1});
     }
 
     void exportOfAnEmptyListAsksNothing() {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 namespace caskwell::testing {
 namespace {
 
@@ -66,7 +69,7 @@ TEST_F(CliContractTest, ItemsWithoutPagesGiveAnEmptyPackageAndKeepTheirRows) {
     std::filesystem::create_directories(out.parent_path());
     const CliResult result =
         copy({"--list", list.string(), "--out", out.string(), "--update-list"});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.exitCode, 3) << result.err; // written, without any item
     EXPECT_NE(result.out.find("去除空ID宝贝【实际宝贝数量为3  个宝贝】\n"), std::string::npos);
     EXPECT_NE(result.out.find("成功： 0 失败：3 正在写文件...\n"), std::string::npos);
     EXPECT_NE(result.out.find(" 文件写成功！\n"), std::string::npos);
@@ -74,7 +77,72 @@ TEST_F(CliContractTest, ItemsWithoutPagesGiveAnEmptyPackageAndKeepTheirRows) {
     EXPECT_TRUE(std::filesystem::exists(out));
     const auto kept = importListFile(list.string());
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->size(), 3u);
+    EXPECT_EQ(kept->entries.size(), 3u);
+}
+
+TEST_F(CliContractTest, AListThatIsNoListIsRefusedAndKept) {
+    const auto list = env_.dir() / "utf8.txt";
+    const std::string utf8 = "标题||600000000004||1||https://detail.1688.com/offer/1.html\r\n";
+    std::ofstream(list, std::ios::binary) << utf8;
+    const CliResult result = copy({"--list", list.string(), "--update-list"});
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_NE(result.err.find("列表文件不是有效的宝贝列表："), std::string::npos) << result.err;
+    EXPECT_EQ(fileBytes(list), utf8);
+}
+
+TEST_F(CliContractTest, AnUnwritablePackageLeavesTheListAsItWas) {
+    const auto list = env_.writeList("list.txt", {"600000000004", "600000000005"});
+    const std::string before = fileBytes(list);
+    // A folder stands where the package file should be.
+    const auto out = env_.dir() / "out" / "goods.csv";
+    std::filesystem::create_directories(out);
+    const CliResult result =
+        copy({"--list", list.string(), "--out", out.string(), "--update-list"});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.out.find(" 文件写失败！"), std::string::npos);
+    EXPECT_NE(result.err.find("成功下载： 0"), std::string::npos) << result.err;
+    EXPECT_EQ(fileBytes(list), before);
+}
+
+class SlowMarketContractTest : public ::testing::Test {
+protected:
+    static market::MarketOptions slow() {
+        market::MarketOptions options;
+        options.behaviour.latency = std::chrono::milliseconds(100);
+        return options;
+    }
+    MarketHome env_{"cli-contract-slow", slow()};
+};
+
+TEST_F(SlowMarketContractTest, TwoCtrlCsStopWithoutWritingAndKeepTheList) {
+    std::vector<std::string> ids;
+    for (int i = 1; i <= 10; ++i)
+        ids.push_back(std::to_string(600000000000LL + i));
+    const auto list = env_.writeList("list.txt", ids);
+    const std::string before = fileBytes(list);
+    const auto out = env_.dir() / "out" / "goods.csv";
+    std::filesystem::create_directories(out.parent_path());
+    const CliResult result = runCli({"--home", env_.homeDir().string(), "copy", "--list",
+                                     list.string(), "--out", out.string(), "--update-list"},
+                                    std::chrono::milliseconds(1500), 2);
+    EXPECT_EQ(result.exitCode, 130) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(fileBytes(list), before);
+    // Each Ctrl-C says what it does.
+    EXPECT_NE(result.err.find("已完成的宝贝写入数据包"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("不写数据包，直接结束"), std::string::npos) << result.err;
+}
+
+TEST_F(CliContractTest, AClosedStandardOutputDoesNotEndTheJob) {
+    const auto list = env_.writeList("piped.txt", {"600000000004", "600000000005"});
+    const auto out = env_.dir() / "out" / "piped.csv";
+    std::filesystem::create_directories(out.parent_path());
+    const std::string command = std::string(CASKWELL_CLI) + " --home '" + env_.homeDir().string() +
+                                "' copy --list '" + list.string() + "' --out '" + out.string() +
+                                "' | head -c 1 > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    // The pipeline's status is head's; the package tells whether the job went on.
+    EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "e2e/cli_run.h"
 
+#include "config/ini_file.h"
 #include "config/service_hosts.h"
 #include "job/list_file.h"
 #include "market/sample_services.h"
@@ -44,7 +45,8 @@ void drain(int outFd, int errFd, std::string& out, std::string& err) {
 }
 
 CliResult run(const std::string& program, const std::vector<std::string>& arguments,
-              char* const* environment, std::optional<std::chrono::milliseconds> interruptAfter) {
+              char* const* environment, std::optional<std::chrono::milliseconds> interruptAfter,
+              int interrupts) {
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
@@ -74,9 +76,13 @@ CliResult run(const std::string& program, const std::vector<std::string>& argume
     }
     std::thread interrupter;
     if (interruptAfter)
-        interrupter = std::thread([pid, delay = *interruptAfter] {
+        interrupter = std::thread([pid, delay = *interruptAfter, interrupts] {
             std::this_thread::sleep_for(delay);
-            kill(pid, SIGINT);
+            for (int i = 0; i < interrupts; ++i) {
+                if (i > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                kill(pid, SIGINT);
+            }
         });
     drain(outPipe[0], errPipe[0], result.out, result.err);
     if (interrupter.joinable())
@@ -90,8 +96,8 @@ CliResult run(const std::string& program, const std::vector<std::string>& argume
 } // namespace
 
 CliResult runCli(const std::vector<std::string>& arguments,
-                 std::optional<std::chrono::milliseconds> interruptAfter) {
-    return run(CASKWELL_CLI, arguments, environ, interruptAfter);
+                 std::optional<std::chrono::milliseconds> interruptAfter, int interrupts) {
+    return run(CASKWELL_CLI, arguments, environ, interruptAfter, interrupts);
 }
 
 CliResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -101,7 +107,7 @@ CliResult runProgram(const std::string& program, const std::vector<std::string>&
     for (std::string& entry : entries)
         pointers.push_back(entry.data());
     pointers.push_back(nullptr);
-    return run(program, arguments, pointers.data(), std::nullopt);
+    return run(program, arguments, pointers.data(), std::nullopt, 0);
 }
 
 MarketHome::MarketHome(const std::string& name, market::MarketOptions options) {
@@ -115,6 +121,8 @@ MarketHome::MarketHome(const std::string& name, market::MarketOptions options) {
     const AppHome appHome = home();
     appHome.create();
     writeServiceHosts(appHome, market::sampleServiceHosts(*market_));
+    // Failed downloads are tried again after short waits, so faults cost the tests little time.
+    IniFile(appHome.servicesFile(), IniEncoding::GbkOrUtf8).write("LIMITS", "retry_delay_ms", "20");
 }
 
 MarketHome::~MarketHome() {

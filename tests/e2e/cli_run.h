@@ -21,9 +21,11 @@ struct CliResult {
 };
 
 // Runs caskwell-cli with `arguments` (the program name not included) and waits for it. With
-// `interruptAfter`, a Ctrl-C (SIGINT) is sent that long after the start.
+// `interruptAfter`, `interrupts` Ctrl-Cs (SIGINT) are sent, the first that long after the start,
+// the others 200 ms apart.
 CliResult runCli(const std::vector<std::string>& arguments,
-                 std::optional<std::chrono::milliseconds> interruptAfter = std::nullopt);
+                 std::optional<std::chrono::milliseconds> interruptAfter = std::nullopt,
+                 int interrupts = 1);
 
 // Runs `program` with `arguments` in an environment of "NAME=VALUE" entries and waits for it.
 CliResult runProgram(const std::string& program, const std::vector<std::string>& arguments,

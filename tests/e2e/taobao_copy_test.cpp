@@ -58,7 +58,7 @@ protected:
 
 TEST_F(TaobaoCopyTest, EverySampleItemBecomesARowWithItsFieldsAndImages) {
     const CliResult result = copy(sampleIds(1, 22), "all");
-    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(result.exitCode, 3) << result.err; // written without 600000000011
 
     const std::string bytes = fileBytes(packagePath("all"));
     EXPECT_EQ(bytes.substr(0, 1056), toGbk(taobaoHeaderText()));
@@ -206,7 +206,7 @@ TEST_F(TaobaoCopyTest, ACollectedShopCopiesIntoAPackageOfItsItems) {
     ASSERT_EQ(collected.exitCode, 0) << collected.err;
     const auto entries = importListFile(list.string());
     ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 15u);
+    ASSERT_EQ(entries->entries.size(), 15u);
 
     std::filesystem::create_directories(packagePath("shop").parent_path());
     const CliResult copied =
@@ -215,15 +215,16 @@ TEST_F(TaobaoCopyTest, ACollectedShopCopiesIntoAPackageOfItsItems) {
     ASSERT_EQ(copied.exitCode, 0) << copied.err;
     const std::vector<PackageRow> all = rows("shop");
     EXPECT_EQ(all.size(), 15u);
-    for (const ItemEntry& entry : *entries)
+    for (const ItemEntry& entry : entries->entries)
         EXPECT_FALSE(rowOf(all, entry.offerId).empty()) << entry.offerId;
-    EXPECT_TRUE(importListFile(list.string())->empty()); // every row was copied
+    EXPECT_TRUE(importListFile(list.string())->entries.empty()); // every row was copied
 }
 
 TEST_F(TaobaoCopyTest, BrokenPagesEndAsItemsWithoutCrashOrStrayFiles) {
     const CliResult result =
         copy({"666000000001", "666000000002", "666000000003", "600000000004"}, "broken");
-    ASSERT_EQ(result.exitCode, 0) << result.err;
+    // Written, with or without the broken items.
+    ASSERT_TRUE(result.exitCode == 0 || result.exitCode == 3) << result.err;
     const std::vector<PackageRow> all = rows("broken");
     EXPECT_FALSE(rowOf(all, "600000000004").empty());
     for (const PackageRow& row : all)
@@ -257,13 +258,13 @@ TEST_F(SlowMarketCopyTest, CtrlCStopsAndWritesWhatIsDone) {
         runCli({"--home", env_.homeDir().string(), "copy", "--list", list.string(), "--out",
                 packagePath("slow").string(), "--update-list"},
                std::chrono::milliseconds(2500));
-    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(result.exitCode, 3) << result.err; // written, without the items not reached
     EXPECT_EQ(linesContaining(result.out, " 文件写成功！"), 1u);
     EXPECT_EQ(linesContaining(result.out, "正在写文件..."), 0u); // no normal end
     const std::size_t written = rows("slow").size();
     EXPECT_LT(written, 30u);
     // The list keeps exactly the rows that did not make it into the package.
-    EXPECT_EQ(importListFile(list.string())->size(), 30u - written);
+    EXPECT_EQ(importListFile(list.string())->entries.size(), 30u - written);
 }
 
 class SecurityCheckCopyTest : public TaobaoCopyTest {
@@ -297,7 +298,7 @@ protected:
 
 TEST_F(FailingMarketCopyTest, ConnectionsDroppedEverywhereStillEndInAPackage) {
     const CliResult result = copy(sampleIds(1, 22), "dropped");
-    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(result.exitCode, 3) << result.err; // written without 600000000011
     for (const PackageRow& row : rows("dropped"))
         EXPECT_EQ(row.at("#fields"), "50");
     EXPECT_EQ(linesContaining(result.out, " 文件写成功！"), 1u);

@@ -165,7 +165,8 @@ TEST_F(DescriptionPhase, FailedImageTagPictureIsTriedAgain) {
         {"good at once", good, "", "", {"fetch"}, false, good},
         {"transparent gif", missingGif, good, "", {"fetch", "refetch"}, true, good},
         {"unrecognised bytes", "<html>ok</html>", "", good, {"fetch", "timed"}, false, good},
-        {"tiff is downloaded again", tiff, "", tiff, {"fetch", "timed"}, false, tiff},
+        // Only JPEG, PNG, GIF, BMP and WebP are pictures of the package: the rest is dropped.
+        {"tiff is dropped", tiff, "", tiff, {"fetch", "timed", "refetch", "timed"}, true, ""},
         {"error page",
          "<html>404</html>",
          good,

@@ -11,20 +11,28 @@ namespace {
 
 using testing::TempFolder;
 
-TEST(ImageFileTest, ReplacesAFileOfTheSameName) {
+TEST(ImageFileTest, ReplacesAFileOfTheSameNameAndTakesBackOnlyWhatItCreated) {
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "abc.tbi";
     testing::writeBytes(file, "an older and longer image");
-    EXPECT_TRUE(
-        writeImageFile(folder.path().string(), "abc", ".tbi", std::string("\x89PNG\0x", 6)));
+    std::vector<std::filesystem::path> created;
+    EXPECT_TRUE(writeImageFile(folder.path().string(), "abc", ".tbi", std::string("\x89PNG\0x", 6),
+                               created));
     EXPECT_EQ(testing::fileBytes(file), std::string("\x89PNG\0x", 6));
+    EXPECT_TRUE(writeImageFile(folder.path().string(), "new", ".tbi", "x", created));
+    ASSERT_EQ(created, std::vector{folder.path() / "new.tbi"});
+    removeImageFiles(created);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "new.tbi"));
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST(ImageFileTest, RefusesToWriteWithoutAFolder) {
     const std::string name = "caskwell-image-file-test-no-folder";
-    EXPECT_FALSE(writeImageFile("", name, ".tbi", "x"));
+    std::vector<std::filesystem::path> created;
+    EXPECT_FALSE(writeImageFile("", name, ".tbi", "x", created));
     EXPECT_FALSE(std::filesystem::exists("/" + name + ".tbi"));
-    EXPECT_FALSE(writeImageFile("/nonexistent/caskwell-folder", name, ".tbi", "x"));
+    EXPECT_FALSE(writeImageFile("/nonexistent/caskwell-folder", name, ".tbi", "x", created));
+    EXPECT_TRUE(created.empty());
 }
 
 } // namespace

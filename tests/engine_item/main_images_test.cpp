@@ -4,6 +4,8 @@
 #include "support/fake_job.h"
 #include "text/text_split.h"
 
+#include "web/download_failures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,21 +60,28 @@ TEST(MainImagesTest, DownloadsIntoTheImageFolder) {
         work.record.title = "连衣裙";
         work.record.picture = "sale:2:0:红|;";
         work.pageText = galleryPage(8);
-        ScriptedDownloads downloads({"I1", "I2", "", "I4", "I5"});
+        const std::vector<std::string> bodies = {"GIF89a1", "BM2", "", "GIF89a4", "BM5"};
+        ScriptedDownloads downloads(bodies);
+        const DownloadFailureRecord failures;
         downloadMainImages(job, plainEnvironment(), work, std::ref(downloads));
 
         EXPECT_EQ(downloads.addresses.size(), 5u);
         const std::vector<std::string> entries = splitText(work.record.picture, "|;");
         ASSERT_EQ(entries.size(), 6u);
         EXPECT_EQ(entries[0], "sale:2:0:红");
-        const std::vector<std::string> bodies = {"I1", "I2", "", "I4", "I5"};
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const std::string& entry = entries[i + 1];
             EXPECT_EQ(entry.substr(32), ":1:" + std::to_string(i) + ":");
             const std::filesystem::path file = folder.path() / (entry.substr(0, 32) + c.extension);
-            EXPECT_TRUE(std::filesystem::exists(file));
-            EXPECT_EQ(testing::fileBytes(file), bodies[i]);
+            // What is not a picture never becomes an image file; the item notes the failure.
+            EXPECT_EQ(std::filesystem::exists(file), !bodies[i].empty());
+            if (!bodies[i].empty()) {
+                EXPECT_EQ(testing::fileBytes(file), bodies[i]);
+            }
         }
+        ASSERT_TRUE(failures.failure());
+        EXPECT_EQ(failures.failure()->address, downloads.addresses[2]);
+        EXPECT_EQ(work.imageFiles.size(), 4u);
 
         std::vector<std::string> expectedLog = {"  开始下载 第：2/6  个宝贝   宝贝主图数据！\r\n"};
         for (int i = 1; i <= 5; ++i)

@@ -4,6 +4,8 @@
 #include "support/fake_job.h"
 #include "text/text_split.h"
 
+#include "web/download_failures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +57,11 @@ protected:
 
 TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
     work.pageText = threeImages;
-    ScriptedDownloads downloads({"AAA", "", "CCC"});
+    const std::vector<std::string> bodies = {"GIF89aA", "<html>404</html>",
+                                             "\xFF\xD8\xFF"
+                                             "C"};
+    ScriptedDownloads downloads(bodies);
+    const DownloadFailureRecord failures;
     downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
 
     EXPECT_EQ(downloads.addresses, (std::vector<std::string>{"https://img.example.test/a.jpg",
@@ -66,7 +72,6 @@ TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0], "earlier");
     const std::vector<std::string> values = {"红色", "蓝色", "白色"};
-    const std::vector<std::string> bodies = {"AAA", "", "CCC"};
     std::set<std::string> names;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string& entry = entries[i + 1];
@@ -75,12 +80,17 @@ TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
         const std::string name = entry.substr(0, 32);
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos);
         names.insert(name);
-        // A failed download still leaves its (empty) file.
-        EXPECT_EQ(testing::fileBytes(folder.path() / (name + ".tbi")), bodies[i]);
-        EXPECT_TRUE(std::filesystem::exists(folder.path() / (name + ".tbi")));
+        // What is not a picture never becomes a file; the item notes the failed download.
+        const bool picture = i != 1;
+        EXPECT_EQ(std::filesystem::exists(folder.path() / (name + ".tbi")), picture);
+        if (picture) {
+            EXPECT_EQ(testing::fileBytes(folder.path() / (name + ".tbi")), bodies[i]);
+        }
     }
     EXPECT_EQ(names.size(), 3u);
-    EXPECT_EQ(filesInFolder().size(), 3u);
+    EXPECT_EQ(filesInFolder().size(), 2u);
+    ASSERT_TRUE(failures.failure());
+    EXPECT_EQ(failures.failure()->address, "https://img.example.test/b.jpg");
 
     EXPECT_EQ(
         job.logWithoutTime(),
@@ -105,7 +115,7 @@ TEST_F(SaleImageDownloadTest, PageWithoutPicturesLogsOnlyTheClosingLine) {
 TEST_F(SaleImageDownloadTest, StopEndsThePhaseBetweenDownloads) {
     work.pageText = threeImages;
     job.stopAfterProceeds = 1;
-    ScriptedDownloads downloads({"AAA", "BBB", "CCC"});
+    ScriptedDownloads downloads({"GIF89aA", "GIF89aB", "GIF89aC"});
     downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
     EXPECT_EQ(downloads.addresses.size(), 1u);
     EXPECT_EQ(filesInFolder().size(), 1u);

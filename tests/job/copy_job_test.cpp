@@ -165,7 +165,7 @@ TEST_F(CopyJobTest, EveryEntryIsTakenExactlyOnceAndThePackageWritten) {
 }
 
 TEST_F(CopyJobTest, AFailedWriteIsReportedNotCelebrated) {
-    fill({"ok1"});
+    fill({"ok1", "fail1"});
     // A package path naming a folder is one the run cannot write to.
     std::filesystem::create_directories(dir_ / "taken.csv");
     host_->setSavePathText((dir_ / "taken.csv").string());
@@ -176,8 +176,26 @@ TEST_F(CopyJobTest, AFailedWriteIsReportedNotCelebrated) {
     EXPECT_EQ(logMatching(logTimePattern + " 文件写失败！").size(), 1u);
     ASSERT_EQ(host_->messages().size(), 1u);
     EXPECT_NE(host_->messages()[0].find("taken.csv"), std::string::npos);
-    // The run still ends as usual: the copied row is removed and the counts are shown.
-    EXPECT_EQ(host_->completions().size(), 1u);
+    // The items are in no package, so every row stays and nothing counts as copied.
+    ASSERT_EQ(host_->completions().size(), 1u);
+    const JobCounts counts = host_->completions()[0];
+    EXPECT_EQ((std::vector{counts.total, counts.succeeded, counts.failed}), (std::vector{2, 0, 2}));
+    EXPECT_FALSE(counts.packageWritten);
+    EXPECT_EQ(list_.size(), 2u);
+    EXPECT_EQ(list_.selection(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(host_->itemCount, 2u);
+}
+
+TEST_F(CopyJobTest, RowsSelectedBeforeTheStartStayWhenTheirItemFails) {
+    fill({"fail1", "ok1", "fail2"});
+    list_.setSelected(0, true); // a single click selects a row
+    list_.setSelected(2, true);
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    ASSERT_EQ(list_.size(), 2u);
+    EXPECT_EQ(list_.at(0).offerId, "fail1");
+    EXPECT_EQ(list_.at(1).offerId, "fail2");
 }
 
 TEST_F(CopyJobTest, FewerEntriesThanWorkersEndOnce) {

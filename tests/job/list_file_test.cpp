@@ -53,10 +53,47 @@ TEST(ListFile, ExportThenImportKeepsRowsWithAnAddress) {
     ASSERT_TRUE(exportListFile(path, entries));
     const auto imported = importListFile(path);
     ASSERT_TRUE(imported);
-    EXPECT_EQ(*imported, std::vector<ItemEntry>(entries.begin(), entries.begin() + 2));
+    EXPECT_EQ(imported->entries, std::vector<ItemEntry>(entries.begin(), entries.begin() + 2));
+    EXPECT_EQ(imported->skippedLines, 1u);
+    EXPECT_EQ(imported->problem, ListFileProblem::None);
     EXPECT_FALSE(importListFile((dir / "missing.txt").string()));
     EXPECT_FALSE(exportListFile((dir / "no-such-folder" / "x.txt").string(), entries));
     std::filesystem::remove_all(dir);
+}
+
+TEST(ListFile, SeparatorsAndLineBreaksInTitleOrPriceBecomeSpaces) {
+    const std::vector<ItemEntry> entries{
+        {"甲||乙\r\n丙\n丁", "1||2\r3", "https://detail.1688.com/offer/1.html", "1"}};
+    const std::vector<ItemEntry> read = parseListFile(listFileBytes(entries));
+    EXPECT_EQ(read, (std::vector<ItemEntry>{
+                        {"甲 乙  丙 丁", "1 2 3", "https://detail.1688.com/offer/1.html", "1"}}));
+}
+
+TEST(ListFile, FilesThatAreNoListAreRefused) {
+    const std::string row = "标题||1||2||https://detail.1688.com/offer/1.html\r\n";
+    struct Case {
+        std::string name;
+        std::string bytes;
+        ListFileProblem problem;
+        std::size_t entries;
+    };
+    const std::vector<Case> cases{
+        {"gbk", toGbk(row + "junk\r\n"), ListFileProblem::None, 1},
+        {"empty", "", ListFileProblem::None, 0},
+        {"utf-8", row, ListFileProblem::NotGbkText, 0},
+        {"binary", std::string("\x89PNG\r\n\x1A\n\0\0", 10), ListFileProblem::NotGbkText, 0},
+        {"bad gbk", toGbk(row) + "\x81\x20\xFF", ListFileProblem::NotGbkText, 0},
+        {"no row", toGbk("只是一些文字\r\n另一行\r\n"), ListFileProblem::NoValidRow, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListFileImport read = readListFile(c.bytes);
+        EXPECT_EQ(read.problem, c.problem);
+        EXPECT_EQ(read.entries.size(), c.entries);
+    }
+    EXPECT_EQ(listFileRefusal("/x/a.txt", ListFileProblem::NotGbkText)
+                  .find("列表文件不是有效的宝贝列表：/x/a.txt"),
+              0u);
 }
 
 } // namespace

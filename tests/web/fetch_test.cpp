@@ -270,6 +270,7 @@ TEST_F(FetchTest, BodiesWhateverTheStatusAndEmptyOnFailure) {
 TEST_F(FetchTest, StalledServersMeetTheIdleLimit) {
     WebLimits limits = shortLimits();
     limits.idle = 1s;
+    limits.retries = 0;
     setWebLimits(limits);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(fetch(http("/diag/stall")), "");

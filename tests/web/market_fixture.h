@@ -40,6 +40,7 @@ protected:
         limits.idle = std::chrono::seconds(5);
         limits.otherPathsPhase = std::chrono::seconds(5);
         limits.timedDownload = std::chrono::seconds(5);
+        limits.retryDelay = std::chrono::milliseconds(5);
         return limits;
     }
 

@@ -9,9 +9,14 @@
 //   big?bytes=N            a body of N bytes
 //   login?next=P           sets the cookie member=yes and redirects to P (default members)
 //   members                "welcome member" with that cookie, "please log in" without it
+//   flaky?key=K&kind=F&fails=N  the first N requests of key K fail as F (reset, cut, not-http,
+//                          or a status number), the later ones answer "ok"
+//   endless                a chunked body that never ends
 #include "market/routes.h"
 
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace caskwell::market {
@@ -35,6 +40,32 @@ std::string patternBytes(std::size_t size) {
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<char>('a' + i % 26);
     return bytes;
+}
+
+// How often each key of the flaky route was asked for.
+std::uint64_t flakyRequestNumber(const std::string& key) {
+    static std::mutex mutex;
+    static std::map<std::string, std::uint64_t, std::less<>> counts;
+    std::lock_guard lock(mutex);
+    return ++counts[key];
+}
+
+void answerFlaky(const Request& request, Response& response) {
+    plainText(response, "ok");
+    if (flakyRequestNumber(request.queryValue("key")) > numberParameter(request, "fails", 0))
+        return;
+    const std::string kind = request.queryValue("kind");
+    if (kind == "reset") {
+        response.fault = Fault::Reset;
+    } else if (kind == "cut") {
+        response.body = patternBytes(1000);
+        response.fault = Fault::CutBody;
+    } else if (kind == "not-http") {
+        response.fault = Fault::NotHttp;
+    } else {
+        response.status = static_cast<int>(numberParameter(request, "kind", 500));
+        response.body = "failed " + kind;
+    }
 }
 
 } // namespace
@@ -68,6 +99,9 @@ void addDiagnosticRoutes(Router& router) {
         response.fault = Fault::StallBody;
         response.stallAfter = sent;
     });
+    router.add("/diag/flaky", answerFlaky);
+    router.add("/diag/endless",
+               [](const Request&, Response& response) { response.fault = Fault::Endless; });
     router.add("/diag/fail",
                [](const Request&, Response& response) { response.fault = Fault::Close; });
     router.add("/diag/big", [](const Request& request, Response& response) {

@@ -6,6 +6,9 @@
 //   /offer/666000000003.html  markers whose values are long runs that defeat the SKU patterns
 //   /offer/666000000004.html  a whole item whose target category's catalogue sources answer
 //                             with a zip bomb and a gzip bomb
+//   /offer/666000000005.html  a chunked body that never ends
+//   /offer/666000000006.html  a body announced as 8 GiB, sent until the client leaves
+//   /offer/666000000007.html  over https: a redirect to a sample item's page over plain http
 #include "market/item_page.h"
 #include "market/routes.h"
 #include "market/sample_items.h"
@@ -69,6 +72,19 @@ void addHostileRoutes(Router& router) {
                [](const Request&, Response& response) { answer(response, backtrackingPage()); });
     router.add("/offer/666000000004.html", [](const Request& request, Response& response) {
         answer(response, bombCategoryPage(request));
+    });
+    router.add("/offer/666000000005.html", [](const Request&, Response& response) {
+        response.addHeader("Content-Type", "text/html; charset=gbk");
+        response.fault = Fault::Endless;
+    });
+    router.add("/offer/666000000006.html", [](const Request&, Response& response) {
+        response.addHeader("Content-Type", "text/html; charset=gbk");
+        response.fault = Fault::Huge;
+        response.announcedLength = 8ull << 30;
+    });
+    router.add("/offer/666000000007.html", [](const Request& request, Response& response) {
+        response.status = 302;
+        response.addHeader("Location", request.httpBase + "/offer/600000000001.html");
     });
 }
 

@@ -129,7 +129,12 @@ std::string responseHead(const Response& response, bool closing) {
     head += "\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    if (response.fault == Fault::Endless)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (response.fault == Fault::Huge)
+        head += "Content-Length: " + std::to_string(response.announcedLength) + "\r\n";
+    else
+        head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     if (closing)
         head += "Connection: close\r\n";
     head += "\r\n";

@@ -3,6 +3,7 @@
 // exactly as it arrived, so tests can check which header lines a client sent and in what order.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ enum class Fault {
     Close,     // close the connection without answering
     Stall,     // never answer; wait until the client gives up
     StallBody, // send the head and the first `stallAfter` bytes of the body, then wait
+    Reset,     // reset the connection without answering
+    CutBody,   // send the head and half the body, then close the connection
+    NotHttp,   // send bytes that are no HTTP answer, then close the connection
+    Endless,   // a chunked body that never ends, until the client leaves
+    Huge,      // announce `announcedLength` bytes and send bytes until the client leaves
 };
 
 struct Response {
@@ -48,6 +54,7 @@ struct Response {
     std::string body;
     Fault fault = Fault::None;
     std::size_t stallAfter = 0;
+    std::uint64_t announcedLength = 0;
 
     void addHeader(std::string name, std::string value) {
         headers.emplace_back(std::move(name), std::move(value));

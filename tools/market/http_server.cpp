@@ -1,5 +1,7 @@
 #include "market/http_server.h"
 
+#include "market/fault_mode.h"
+
 #include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
@@ -125,6 +127,14 @@ void stallUntilClientLeaves(int fd, const std::atomic<bool>& stopping) {
     }
 }
 
+// Sends filler until the client leaves or the server stops; as chunks when `chunked`.
+void streamUntilClientLeaves(int fd, SSL* ssl, bool chunked, const std::atomic<bool>& stopping) {
+    const std::string filler(64 * 1024, 'x');
+    const std::string piece = chunked ? "10000\r\n" + filler + "\r\n" : filler;
+    while (!stopping.load() && sendAll(fd, ssl, piece)) {
+    }
+}
+
 bool wantsClose(const Request& request) {
     const std::string connection = request.header("Connection");
     if (request.version == "HTTP/1.0")
@@ -242,9 +252,10 @@ bool HttpServer::failsOnPurpose(const Request& request, std::uint64_t number) co
 
 void HttpServer::answer(const Request& request, Response& response) {
     const std::uint64_t number = ++requestCount_;
+    std::uint64_t occurrence = 0;
     {
         std::lock_guard lock(countMutex_);
-        ++targetCounts_[request.target];
+        occurrence = ++targetCounts_[request.target];
     }
     // Waited in slices, so that stopping the server is not held up by a long latency.
     const auto answerAt = std::chrono::steady_clock::now() + behaviour_.latency;
@@ -255,7 +266,29 @@ void HttpServer::answer(const Request& request, Response& response) {
         response.fault = Fault::Close;
         return;
     }
+    const InjectedFault injected =
+        injectedFault(behaviour_.faultRate, behaviour_.faultSeed, request.target, occurrence);
+    if (injected == InjectedFault::Unavailable) {
+        response.status = 503;
+        response.addHeader("Content-Type", "text/html");
+        response.body = "<html><body><h1>503 Service Unavailable</h1></body></html>";
+        return;
+    }
     router_.dispatch(request, response);
+    switch (injected) {
+    case InjectedFault::Reset:
+        response.fault = Fault::Reset;
+        break;
+    case InjectedFault::CutBody:
+        // An empty body cannot be cut; a reset stands in for it.
+        response.fault = response.body.size() < 2 ? Fault::Reset : Fault::CutBody;
+        break;
+    case InjectedFault::NotHttp:
+        response.fault = Fault::NotHttp;
+        break;
+    default:
+        break;
+    }
 }
 
 void HttpServer::serve(Connection& connection) {
@@ -332,6 +365,28 @@ void HttpServer::serve(Connection& connection) {
                         responseHead(response, false) +
                             response.body.substr(0, response.stallAfter)))
                 stallUntilClientLeaves(fd, stopping_);
+            open = false;
+            break;
+        case Fault::Reset: {
+            const linger abort{1, 0}; // closing now sends a reset instead of an orderly end
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            open = false;
+            break;
+        }
+        case Fault::CutBody:
+            sendAll(fd, ssl,
+                    responseHead(response, true) +
+                        response.body.substr(0, response.body.size() / 2));
+            open = false;
+            break;
+        case Fault::NotHttp:
+            sendAll(fd, ssl, "SSH-2.0-OpenSSH_8.4\r\nProtocol mismatch.\r\n");
+            open = false;
+            break;
+        case Fault::Endless:
+        case Fault::Huge:
+            if (sendAll(fd, ssl, responseHead(response, true)))
+                streamUntilClientLeaves(fd, ssl, response.fault == Fault::Endless, stopping_);
             open = false;
             break;
         case Fault::None:

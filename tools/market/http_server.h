@@ -29,6 +29,10 @@ struct ServerBehaviour {
     // Every failEvery-th request (counted over the whole server) is answered by closing the
     // connection; 0: none.
     std::uint64_t failEvery = 0;
+    // The fault mode (fault_mode.h): this share of the requests (0 to 1), chosen by the seed, is
+    // answered by a reset, a cut body, status 503 or bytes that are no HTTP.
+    double faultRate = 0;
+    std::uint64_t faultSeed = 0;
 };
 
 class HttpServer {

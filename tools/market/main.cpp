@@ -53,6 +53,13 @@ int main(int argc, char** argv) {
     app.add_option("--security-host", options.securityCheckHost,
                    "the host the security-check page names")
         ->type_name("NAME");
+    app.add_option("--faults", options.behaviour.faultRate,
+                   "answer this share (0 to 1) of all requests with a reset, a cut body, status "
+                   "503 or bytes that are no HTTP")
+        ->type_name("RATE")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--seed", options.behaviour.faultSeed, "which requests --faults chooses")
+        ->type_name("N");
     app.add_option("--point-home", pointHome,
                    "point the application home DIR at this marketplace: writes its "
                    "options/services.ini with the sample account")

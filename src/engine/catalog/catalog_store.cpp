@@ -9,6 +9,7 @@
 #include "text/gbk_codec.h"
 #include "text/gzip.h"
 #include "text/text_search.h"
+#include "web/download_failures.h"
 #include "web/other_requests.h"
 
 #include <array>
@@ -37,6 +38,7 @@ CatalogStore::CatalogStore(AppHome home, ServiceHosts hosts)
 std::string CatalogStore::catalogText(std::string_view cid, std::string_view offerId) {
     bool missing = false;
     const std::string content = contentOf(cid, missing);
+    const UnrecordedDownloads notice; // the maker's business, not the item's
     if (missing && !hosts_.makerServiceHost.empty())
         download_("http://" + hosts_.makerServiceHost +
                   "/cskw_api/mem.php?id=" + std::string(offerId) + "&cid=" + std::string(cid));
@@ -51,22 +53,37 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
         std::filesystem::create_directories(file->parent_path(), error);
 
     std::string content = file ? recentFileContent(*file) : std::string();
+    // A property tool that failed on the way fails the item only when no fallback has the
+    // catalogue either.
+    std::optional<DownloadFailure> toolFailure;
     if (content.size() < catalogueMinimumBytes) {
+        const DownloadFailureRecord toolDownload;
         content = hosts_.taobaoOpenHost.empty()
                       ? std::string()
                       : download_("http://" + hosts_.taobaoOpenHost +
                                   "/apitools/ajax_props.do?act=props&cid=" + std::string(cid));
+        toolFailure = toolDownload.failure();
         if (file)
             replaceFileContent(*file, content);
     }
     if (!catalogueFailed(content))
         return content;
+    content = fallbackContent(cid, file, missing);
+    if (toolFailure && catalogueFailed(content))
+        noteDownloadFailure(toolFailure->address, toolFailure->reason);
+    return content;
+}
+
+std::string CatalogStore::fallbackContent(std::string_view cid,
+                                          const std::optional<std::filesystem::path>& file,
+                                          bool& missing) {
+    const UnrecordedDownloads fallbacks;
+    std::error_code error;
+    std::string content;
 
     if (file) {
         std::filesystem::remove(*file, error);
         content = archiveContent(cid, *file);
-    } else {
-        content.clear();
     }
     if (!content.empty())
         return content;

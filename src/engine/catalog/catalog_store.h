@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,9 @@ public:
 
 private:
     std::string contentOf(std::string_view cid, bool& missing);
+    // The archive, else the auxiliary service (then the category counts as missing).
+    std::string fallbackContent(std::string_view cid,
+                                const std::optional<std::filesystem::path>& file, bool& missing);
     std::string recentFileContent(const std::filesystem::path& file) const;
     std::string archiveContent(std::string_view cid, const std::filesystem::path& file);
     std::string auxiliaryContent(std::string_view cid);

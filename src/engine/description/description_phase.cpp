@@ -46,10 +46,14 @@ void processDescription(JobServices& job, const EngineEnvironment& env, ItemWork
         PictureLocalizer pictures(job, task, downloads,
                                   itemImageFolder(job.imageFolder(), work.record.title),
                                   buildWireless, std::move(description));
-        if (!pictures.run(PicturePattern::ImageTag))
-            return;
-        wireless = wirelessDescription(pictures.wirelessTags());
-        if (!pictures.run(PicturePattern::Background))
+        bool localized = pictures.run(PicturePattern::ImageTag);
+        if (localized) {
+            wireless = wirelessDescription(pictures.wirelessTags());
+            localized = pictures.run(PicturePattern::Background);
+        }
+        const auto& files = pictures.createdFiles();
+        work.imageFiles.insert(work.imageFiles.end(), files.begin(), files.end());
+        if (!localized)
             return;
         description = pictures.description();
     }

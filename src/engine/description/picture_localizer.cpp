@@ -4,7 +4,9 @@
 #include "engine/description/description_picture.h"
 #include "engine/item/image_file.h"
 #include "regex/regex_matcher.h"
+#include "text/image_type.h"
 #include "text/text_search.h"
+#include "web/download_failures.h"
 #include "web/other_requests.h"
 
 #include <system_error>
@@ -56,16 +58,25 @@ void PictureLocalizer::localize(PicturePattern pattern, const std::string& match
     const bool imageTag = pattern == PicturePattern::ImageTag;
     const std::string address = pictureDownloadAddress(matched);
     std::string name;
-    std::string bytes =
-        download(imageTag ? downloads_.fetch : downloads_.imageRefetch, address, matched, name);
+    std::string bytes;
+    {
+        // The first try has a second one behind it: only the second one's failure counts.
+        const UnrecordedDownloads firstTry;
+        bytes =
+            download(imageTag ? downloads_.fetch : downloads_.imageRefetch, address, matched, name);
+    }
     if (imageTag)
         imageTagBytes_ += bytes.size();
 
-    if (isFailedPicture(bytes)) {
+    const auto failed = [](std::string_view data) {
+        return isFailedPicture(data) || !isPictureData(data);
+    };
+    if (failed(bytes)) {
         job_.appendLog(pictureRetryLine(task_, index, count));
         bytes = download(downloads_.imageRefetch, address, matched, name);
     }
-    if (isFailedPicture(bytes)) {
+    // What is not a picture never becomes a file: it is dropped like a picture that failed.
+    if (failed(bytes)) {
         description_ = replaceAllIgnoreCase(description_, matched, "");
         if (!imageTag)
             job_.appendLog(pictureDroppedLine(task_, index, count));
@@ -75,7 +86,7 @@ void PictureLocalizer::localize(PicturePattern pattern, const std::string& match
 
     const std::filesystem::path file = folder_ / name;
     description_ = replaceAllIgnoreCase(description_, matched, localReference(file));
-    writeImageFile(folder_.string(), name, "", bytes);
+    writeImageFile(folder_.string(), name, "", bytes, createdFiles_);
 
     if (imageTag && buildWireless_ && bytes.size() > wirelessPictureMinBytes &&
         imageTagBytes_ < wirelessItemMaxBytes)

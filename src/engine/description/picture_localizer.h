@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace caskwell {
 
@@ -44,6 +45,8 @@ public:
     const std::string& description() const { return description_; }
     // "<img>" + full path + "</img>" of every picture for the mobile description.
     const std::string& wirelessTags() const { return wirelessTags_; }
+    // The picture files this localizer created.
+    const std::vector<std::filesystem::path>& createdFiles() const { return createdFiles_; }
 
 private:
     void localize(PicturePattern pattern, const std::string& matched, int index, int count);
@@ -60,6 +63,7 @@ private:
     std::string description_;
     std::string wirelessTags_;
     std::size_t imageTagBytes_ = 0;
+    std::vector<std::filesystem::path> createdFiles_;
 };
 
 } // namespace caskwell

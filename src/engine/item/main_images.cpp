@@ -4,6 +4,7 @@
 #include "engine/item/image_name.h"
 #include "regex/regex_matcher.h"
 #include "text/log_time.h"
+#include "web/fetch.h"
 
 #include <algorithm>
 #include <optional>
@@ -68,7 +69,7 @@ std::vector<std::string> mainImageAddresses(std::string_view pageText) {
 }
 
 void downloadMainImages(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
-    downloadMainImages(job, env, work, plainFetch);
+    downloadMainImages(job, env, work, fetchPicture);
 }
 
 void downloadMainImages(JobServices& job, const EngineEnvironment&, ItemWork& work,
@@ -85,7 +86,7 @@ void downloadMainImages(JobServices& job, const EngineEnvironment&, ItemWork& wo
                       "  张 宝贝主图数据... \r\n");
         const std::string name = imageName(work.record.title, work.task.offerId);
         work.record.picture += mainPictureEntry(name, static_cast<int>(i));
-        writeImageFile(job.imageFolder(), name, extension, download(addresses[i]));
+        storePicture(job.imageFolder(), name, extension, addresses[i], download, work.imageFiles);
     }
     job.appendLog(logTime() + "  下载完毕 第：" + itemOfCount + "  个宝贝   宝贝主图数据！\r\n");
 }

@@ -4,6 +4,7 @@
 #include "engine/item/image_name.h"
 #include "regex/regex_matcher.h"
 #include "text/log_time.h"
+#include "web/fetch.h"
 
 namespace caskwell {
 
@@ -18,7 +19,7 @@ std::vector<SaleImage> saleImages(std::string_view pageText) {
 }
 
 void downloadSaleImages(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
-    downloadSaleImages(job, env, work, plainFetch);
+    downloadSaleImages(job, env, work, fetchPicture);
 }
 
 void downloadSaleImages(JobServices& job, const EngineEnvironment&, ItemWork& work,
@@ -33,7 +34,7 @@ void downloadSaleImages(JobServices& job, const EngineEnvironment&, ItemWork& wo
                       "  张 销售属性图片数据... \r\n");
         const std::string name = imageName(work.record.title, work.task.offerId);
         work.record.picture += salePictureEntry(name, images[i].valueName);
-        writeImageFile(job.imageFolder(), name, ".tbi", download(images[i].address));
+        storePicture(job.imageFolder(), name, ".tbi", images[i].address, download, work.imageFiles);
     }
     job.appendLog(logTime() + worker + "  下载完毕 第：" + std::to_string(work.task.itemNumber) +
                   "/" + std::to_string(work.task.itemCount) + "  个宝贝   销售属性图片数据！\r\n");

@@ -1,0 +1,13 @@
+#pragma once
+// The download limits a user may change: the [LIMITS] section of options/services.ini with the
+// keys page_mb, picture_mb, total_seconds, retries and retry_delay_ms. A key that is missing, not
+// a whole number or out of its range leaves its default (web/web_limits.h).
+
+#include "config/app_home.h"
+#include "web/web_limits.h"
+
+namespace caskwell {
+
+WebLimits loadWebLimits(const AppHome& home);
+
+} // namespace caskwell
