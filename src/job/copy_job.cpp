@@ -269,13 +269,14 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
         counts.flagged = logPackageCheck(path, log);
 
     host_.setSavePathText(std::string(jobtext::savePathPlaceholder));
-    JobCounts counts = run.counts();
     // The list loses only rows that a written package holds.
     if (written.written) {
         list_.removeSelected();
     } else {
         list_.clearSelection();
-        counts = {counts.total, 0, counts.total, false};
+        counts.succeeded = 0;
+        counts.failed = counts.total;
+        counts.packageWritten = false;
     }
     host_.setItemCount(list_.size());
     host_.showCompletionWindow(counts);
