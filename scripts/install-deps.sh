@@ -13,6 +13,7 @@ packages=(
   libcpp-httplib-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-noto-cjk
+  qt6-translations-l10n libxcb1-dev
   ca-certificates openssl xdg-utils xdg-user-dirs ccache
 )
 

@@ -5,11 +5,10 @@
 
 #include "config/service_hosts.h"
 #include "engine/brand_words.h"
-#include "web/request_gate.h"
+#include "app/abort_gate.h"
 
 #include <QObject>
 
-#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -26,13 +25,6 @@ public:
     ~BrandWordFetch() override;
 
 private:
-    class AbortGate : public RequestGate {
-    public:
-        bool admit() override { return !aborted.load(); }
-        bool cancelled() const override { return aborted.load(); }
-        std::atomic<bool> aborted{false};
-    };
-
     Done done_;
     AbortGate gate_;
     std::thread thread_;

@@ -18,12 +18,18 @@
 #include "package/taobao_row.h"
 
 #include <array>
+#include <string_view>
 
 namespace caskwell {
 
 namespace {
 
 using Phase = void (*)(JobServices&, const EngineEnvironment&, ItemWork&);
+
+// Why an item gets no package row, for the list of failed items.
+constexpr std::string_view itemPageNotRead = "宝贝页面下载失败";
+constexpr std::string_view noTitleOnPage = "宝贝页面中没有找到标题";
+constexpr std::string_view titleCleanedAway = "标题清理后为空";
 
 // The Taobao Assistant phases between the title and the description, in the order the later
 // ones rely on: the category search needs the category id, the mapping the catalogue, the
@@ -40,8 +46,14 @@ public:
     void copyItem(JobServices& job, const ItemTask& task) override {
         ItemWork work;
         work.task = task;
-        if (!run(job, work, fetchItemPage) || !run(job, work, readTitle))
+        if (!run(job, work, fetchItemPage))
             return;
+        if (work.pageText.empty())
+            job.reportFailure(std::string(itemPageNotRead));
+        if (!run(job, work, readTitle))
+            return;
+        if (work.record.title.empty())
+            job.reportFailure(std::string(noTitleOnPage));
         if (job.outputMode() == OutputMode::Taobao) {
             for (const Phase phase : taobaoPhases)
                 if (!run(job, work, phase))
@@ -69,8 +81,10 @@ private:
             record.picture = swapMainImages(record.picture);
         if (options.titleCleaning)
             record.title = cleanTitle(record.title, work.catalogText, env_.brandWords);
-        if (record.title.empty())
+        if (record.title.empty()) {
+            job.reportFailure(std::string(titleCleanedAway));
             return;
+        }
         const bool biz = job.outputMode() == OutputMode::Biz;
         job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
     }
