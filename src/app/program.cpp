@@ -58,8 +58,9 @@ bool Program::start() {
     session_ = openProgramSession(home);
     splash->setProgress(25);
 
-    browser_ =
-        std::make_unique<BrowserProfile>(session_->home.root() / "browser", sharedCookieStore());
+    // The demo's home is removed at the end: its browser keeps nothing on disk.
+    browser_ = std::make_unique<BrowserProfile>(
+        demo_ ? std::filesystem::path() : session_->home.root() / "browser", sharedCookieStore());
     window_ = std::make_unique<MainWindow>(*session_, *browser_, session_->itemEngines());
     // Ends every event loop, modal windows' included, without asking the windows to close
     // (which would ask the exit question again).

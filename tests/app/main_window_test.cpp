@@ -455,10 +455,15 @@ private slots:
     void listMenuOpensAtThePointer() {
         WindowFixture f;
         auto& view = f.find<ItemListView>("itemList");
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // The view reports positions in its viewport, below the column headers.
+        const QPoint pointer = view.viewport()->mapToGlobal(QPoint(10, 10));
+        QVERIFY(pointer != view.mapToGlobal(QPoint(10, 10)));
         QSignalSpy requests(&view, &ItemListView::menuRequested);
+        whenMenu([](QMenu& menu) { menu.close(); });
         emit view.customContextMenuRequested(QPoint(10, 10));
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().first().toPoint(), view.viewport()->mapToGlobal(QPoint(10, 10)));
+        QCOMPARE(requests.first().first().toPoint(), pointer);
     }
 
     void aMissingHandlerIsReported() {

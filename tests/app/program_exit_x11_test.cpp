@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -144,7 +145,7 @@ private slots:
             QCOMPARE(runUntilExit(), 0);
         }
         QCOMPARE(answers.asked, 1);
-        QVERIFY(demoHomes().isEmpty());
+        QVERIFY2(demoHomes().isEmpty(), qPrintable(leftover()));
     }
 
     void toolkitTextsReadChinese() {
@@ -169,12 +170,22 @@ private slots:
         QStringList captions;
         for (const QAction* action : menu->actions())
             captions << action->text();
-        QVERIFY2(captions.contains(u("全选(&S)")), qPrintable(captions.join('|')));
+        for (const char* caption : {"复制(&C)", "全选"})
+            QVERIFY2(captions.join('|').contains(u(caption)), qPrintable(captions.join('|')));
     }
 
 private:
     QStringList demoHomes() const {
         return QDir(temporary_->path()).entryList({"caskwell-demo-*"}, QDir::Dirs);
+    }
+
+    QString leftover() const {
+        QStringList files;
+        QDirIterator it(temporary_->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files.join('\n');
     }
 
     std::unique_ptr<QTemporaryDir> temporary_;
