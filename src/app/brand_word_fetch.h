@@ -3,9 +3,9 @@
 // responsive while it runs (for up to 90 seconds when the maker's service does not answer).
 // The words arrive on the GUI thread. Ending the program aborts a fetch still running.
 
+#include "app/abort_gate.h"
 #include "config/service_hosts.h"
 #include "engine/brand_words.h"
-#include "app/abort_gate.h"
 
 #include <QObject>
 

@@ -72,7 +72,8 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
                        QWidget* parent)
     : QMainWindow(parent), session_(session), browser_(browser),
       host_(*this, *this, std::string(jobtext::savePathPlaceholder)),
-      collectWorker_(session.list, session.hosts, *this), job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
+      collectWorker_(session.list, session.hosts, *this),
+      job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
     setObjectName("mainWindow");
     setWindowTitle(qText(apptext::windowTitle));
     setWindowIcon(programIcon());
@@ -154,8 +155,8 @@ void MainWindow::connectCommands() {
     });
     connect(box, &AddressBox::leftReleased, box, &QLineEdit::selectAll);
     connect(box, &AddressBox::focusLost, this, [this, box] {
-        const QString after = QString::fromStdString(addressBoxAfterFocusLost(
-            box->text().toStdString(), collectWorker_.collector().mode()));
+        const QString after = QString::fromStdString(
+            addressBoxAfterFocusLost(box->text().toStdString(), collectWorker_.collector().mode()));
         if (after != box->text())
             box->setText(after);
     });
@@ -170,7 +171,7 @@ void MainWindow::setWaitingForBrandWords(bool waiting) {
 
 void MainWindow::updateControls() {
     const bool collecting = collectWorker_.isRunning();
-    collect_->setActivity(jobRunning_   ? CollectTab::Activity::Copying
+    collect_->setActivity(jobRunning_  ? CollectTab::Activity::Copying
                           : collecting ? CollectTab::Activity::Collecting
                                        : CollectTab::Activity::Idle);
     if (waitingForBrandWords_)

@@ -70,13 +70,10 @@ void ProgressLine::startCollection() {
 
 void ProgressLine::showCollection(const CollectProgress& progress) {
     collectionShown_ = true;
-    const char* format = progress.unit == CollectProgress::Unit::Pages
-                             ? apptext::progressPages
-                             : apptext::progressAddresses;
-    text_->setText(QString::fromUtf8(format)
-                       .arg(progress.done)
-                       .arg(progress.total)
-                       .arg(progress.itemsFound));
+    const char* format = progress.unit == CollectProgress::Unit::Pages ? apptext::progressPages
+                                                                       : apptext::progressAddresses;
+    text_->setText(
+        QString::fromUtf8(format).arg(progress.done).arg(progress.total).arg(progress.itemsFound));
     bar_->setRange(0, std::max(progress.total, 1));
     bar_->setValue(std::min(progress.done, std::max(progress.total, 1)));
 }

@@ -48,8 +48,8 @@ public:
 
     // Tells the host how the item ended, unless the job was stopped meanwhile.
     void tellOutcome(const ItemTask& task) {
-        ItemOutcome outcome{task.itemNumber, task.itemCount, task.offerId, task.title, rowAdded_,
-                            {}};
+        ItemOutcome outcome{task.itemNumber, task.itemCount, task.offerId,
+                            task.title,      rowAdded_,      {}};
         if (!rowAdded_)
             outcome.reason = failure_.empty() ? std::string(jobtext::noRowReason) : failure_;
         run_.gate.emit([&] { job_.host_.itemFinished(outcome); });

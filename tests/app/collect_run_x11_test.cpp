@@ -51,8 +51,8 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Return);
         QVERIFY(f_->window->isCollecting());
 
-        for (const char* name : {"addToList", "generate", "importList", "clearList", "deleteRows",
-                                 "pause"})
+        for (const char* name :
+             {"addToList", "generate", "importList", "clearList", "deleteRows", "pause"})
             QVERIFY2(!f_->find<QPushButton>(name).isEnabled(), name);
         QVERIFY(!f_->find<ItemListView>("itemList").isEnabled());
         QVERIFY(f_->find<QPushButton>("stop").isEnabled());
@@ -97,8 +97,9 @@ private slots:
         f_->find<QPushButton>("stop").click();
         QVERIFY(waitFor([this] { return !f_->window->isCollecting(); }, 5000));
         QVERIFY(clock.elapsed() < 5000);
-        QVERIFY(f_->find<OperationLog>("operationLog").toPlainText().contains(
-            u("  已停止读取宝贝列表")));
+        QVERIFY(f_->find<OperationLog>("operationLog")
+                    .toPlainText()
+                    .contains(u("  已停止读取宝贝列表")));
         QVERIFY(f_->find<QLabel>("progressText").text().endsWith(u("（已停止）")));
         QVERIFY(f_->find<QPushButton>("addToList").isEnabled());
         QVERIFY(f_->find<HeaderToolBar>("toolBar").isItemEnabled(2));

@@ -158,7 +158,8 @@ private slots:
         QString cancel;
         whenModal("fileDialog", [&](QWidget& dialog) {
             lookIn = dialog.findChild<QLabel*>("lookInLabel")->text();
-            cancel = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            cancel =
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
             static_cast<QDialog&>(dialog).reject();
         });
         window.findChild<QPushButton*>("importList")->click();
