@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <array>
 #include <csignal>
@@ -54,7 +55,18 @@ QuitOnSignals::~QuitOnSignals() {
 void QuitOnSignals::signalArrived() {
     unsigned char number = 0;
     if (::read(signalPipe[1], &number, 1) == 1)
-        QCoreApplication::exit(128 + number);
+        exitWhenLoopRuns(128 + number);
+}
+
+void QuitOnSignals::exitWhenLoopRuns(int code) {
+    // The start-up handles events before the event loop runs (the splash window paints); an
+    // exit then would be forgotten once the loop starts.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QMetaObject::invokeMethod(
+            this, [this, code] { exitWhenLoopRuns(code); }, Qt::QueuedConnection);
+        return;
+    }
+    QCoreApplication::exit(code);
 }
 
 } // namespace caskwell

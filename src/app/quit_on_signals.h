@@ -20,6 +20,7 @@ public:
 
 private:
     void signalArrived();
+    void exitWhenLoopRuns(int code);
 
     QSocketNotifier* notifier_ = nullptr;
 };
