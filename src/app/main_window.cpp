@@ -111,7 +111,11 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
     tabs_->setCurrentIndex(static_cast<int>(MainTab::Start));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The address box loses its focus when the child widgets go, after the members it would
+    // report to.
+    disconnect(collect_->addressBox, nullptr, this, nullptr);
+}
 
 QWidget* MainWindow::buildHeader() {
     auto* header = new QWidget(this);
