@@ -12,7 +12,7 @@ packages=(
   libxlsxwriter-dev
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-14 libclang-rt-14-dev
-  xvfb xauth fonts-noto-cjk
+  xvfb xauth fonts-noto-cjk libxcb1-dev
   desktop-file-utils appstream dpkg-dev
   ca-certificates xdg-utils xdg-user-dirs
 )

@@ -59,11 +59,35 @@ inline constexpr char completionSucceeded[] = "成功下载： ";
 inline constexpr char completionFailed[] = "下载失败： ";
 inline constexpr char completionNotWritten[] = "数据包写入失败，宝贝仍在列表中";
 
+// The progress line under the operation log and the list of failed items.
+inline constexpr char progressIdle[] = "就绪";
+inline constexpr char progressJob[] = "已完成：%1/%2  成功：%3  失败：%4";
+inline constexpr char progressCollecting[] = "正在读取…";
+inline constexpr char progressPages[] = "已读取列表页：%1/%2  找到宝贝：%3 个";
+inline constexpr char progressAddresses[] = "已读取宝贝地址：%1/%2  找到宝贝：%3 个";
+inline constexpr char progressCollectionOver[] = "读取结束";
+inline constexpr char progressStopped[] = "（已停止）";
+inline constexpr char failedItemsButton[] = "失败宝贝（%1）";
+inline constexpr char failedItemsTitle[] = "失败的宝贝";
+inline constexpr const char* failedItemsColumns[] = {"序号", "ID", "名称", "原因"};
+inline constexpr char failedItemsCopy[] = "复制到剪贴板";
+inline constexpr char failedItemsClose[] = "关闭";
+inline constexpr char collectionStopped[] = "  已停止读取宝贝列表\r\n";
+
+// Questions and messages beyond the list commands' own.
+inline constexpr char clearQuestion[] = "确定要清空列表吗？";
+inline constexpr char questionConfirm[] = "确定";
+inline constexpr char questionCancel[] = "取消";
+inline constexpr char noAddressHandler[] = "系统中没有可以打开网页地址的程序：";
+inline constexpr char noSpreadsheetHandler[] = "表格已保存，但系统中没有可以打开它的程序：";
+inline constexpr char screenshotsFailed[] = "caskwell: cannot save the pictures in ";
+
 inline constexpr char exitTitle[] = "退出程序？";
 inline constexpr char exitQuestion[] = "你是否确定退出程序！";
 inline constexpr char exitConfirm[] = "确 定";
 inline constexpr char exitCancel[] = "取 消";
 inline constexpr char trayMenuTitle[] = "系统菜单";
+inline constexpr char trayShow[] = "显示主窗口";
 inline constexpr char trayExit[] = "退出程序";
 
 inline constexpr char loginTitle[] = "浏览器（生成数据包前，登陆一下，可以自动匹配属性）";

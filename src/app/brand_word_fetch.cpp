@@ -17,7 +17,7 @@ BrandWordFetch::BrandWordFetch(ServiceHosts hosts, Done done, QObject* parent)
 }
 
 BrandWordFetch::~BrandWordFetch() {
-    gate_.aborted = true;
+    gate_.abort();
     thread_.join();
 }
 

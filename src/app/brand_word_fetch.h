@@ -3,13 +3,12 @@
 // responsive while it runs (for up to 90 seconds when the maker's service does not answer).
 // The words arrive on the GUI thread. Ending the program aborts a fetch still running.
 
+#include "app/abort_gate.h"
 #include "config/service_hosts.h"
 #include "engine/brand_words.h"
-#include "web/request_gate.h"
 
 #include <QObject>
 
-#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -26,13 +25,6 @@ public:
     ~BrandWordFetch() override;
 
 private:
-    class AbortGate : public RequestGate {
-    public:
-        bool admit() override { return !aborted.load(); }
-        bool cancelled() const override { return aborted.load(); }
-        std::atomic<bool> aborted{false};
-    };
-
     Done done_;
     AbortGate gate_;
     std::thread thread_;

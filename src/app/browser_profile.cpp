@@ -24,6 +24,10 @@ BrowserProfile::~BrowserProfile() {
 }
 
 QWebEngineProfile& BrowserProfile::profile() {
+    if (!profile_ && storage_.empty()) {
+        profile_ = new QWebEngineProfile();
+        mirror_ = std::make_unique<CookieMirror>(*profile_->cookieStore(), cookies_);
+    }
     if (!profile_) {
         profile_ = new QWebEngineProfile(QString::fromUtf8(profileName));
         profile_->setPersistentStoragePath(QString::fromStdString((storage_ / "data").string()));

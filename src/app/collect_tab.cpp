@@ -5,6 +5,7 @@
 #include "app/app_texts.h"
 #include "app/item_list_view.h"
 #include "app/operation_log.h"
+#include "app/progress_line.h"
 #include "collect/collect_texts.h"
 #include "job/job_texts.h"
 
@@ -78,16 +79,21 @@ CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
     log->setObjectName("operationLog");
     logTabs->addTab(log, QString::fromUtf8(apptext::logTab));
     layout->addWidget(logTabs, 2);
+    progress = new ProgressLine(this);
+    progress->setObjectName("progressLine");
+    layout->addWidget(progress);
 
-    setJobControls(false);
+    setActivity(Activity::Idle);
 }
 
-void CollectTab::setJobControls(bool running) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             generate, addToList, importList, changeSavePath, listView, deleteRows, clearList})
-        control->setEnabled(!running);
-    pause->setEnabled(running);
-    stop->setEnabled(running);
+void CollectTab::setActivity(Activity activity) {
+    const bool idle = activity == Activity::Idle;
+    for (QWidget* control : std::initializer_list<QWidget*>{generate, addToList, importList,
+                                                            listView, deleteRows, clearList})
+        control->setEnabled(idle);
+    changeSavePath->setEnabled(activity != Activity::Copying);
+    pause->setEnabled(activity == Activity::Copying);
+    stop->setEnabled(!idle);
 }
 
 } // namespace caskwell

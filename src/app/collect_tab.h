@@ -16,14 +16,18 @@ namespace caskwell {
 class AddressBox;
 class ItemListView;
 class OperationLog;
+class ProgressLine;
 
 class CollectTab : public QWidget {
     Q_OBJECT
 public:
     CollectTab(ItemList& list, QWidget* parent = nullptr);
 
-    // The controls a copy job disables while it runs, and the two it enables.
-    void setJobControls(bool running);
+    // What is under way decides which controls work: a copy job freezes the list and every
+    // command that would change it or start other work; a collection does the same, lets the
+    // save path be changed and offers only "停止" of the job buttons.
+    enum class Activity { Idle, Copying, Collecting };
+    void setActivity(Activity activity);
 
     QLabel* addressLabel;
     AddressBox* addressBox;
@@ -40,6 +44,7 @@ public:
     QPushButton* stop;
     QLabel* itemCount;
     OperationLog* log;
+    ProgressLine* progress;
 };
 
 } // namespace caskwell

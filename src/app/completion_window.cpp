@@ -34,11 +34,12 @@ CompletionWindow::CompletionWindow(const JobCounts& counts, QWidget* parent)
     }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(placeOnScreen(screen->geometry().size(), size()));
+        move(placeOnScreen(screen->availableGeometry(), size()));
 }
 
-QPoint CompletionWindow::placeOnScreen(const QSize& screen, const QSize& window) {
-    return {screen.width() - window.width() - 10, screen.height() - window.height() - 30};
+QPoint CompletionWindow::placeOnScreen(const QRect& available, const QSize& window) {
+    return {available.x() + available.width() - window.width() - 10,
+            available.y() + available.height() - window.height() - 30};
 }
 
 } // namespace caskwell

@@ -13,8 +13,9 @@ class CompletionWindow : public QWidget {
 public:
     explicit CompletionWindow(const JobCounts& counts, QWidget* parent = nullptr);
 
-    // left = screen width - window width - 10, top = screen height - window height - 30.
-    static QPoint placeOnScreen(const QSize& screen, const QSize& window);
+    // Bottom right of the screen's available area (a task bar does not cover it): 10 pixels
+    // from its right and 30 from its bottom.
+    static QPoint placeOnScreen(const QRect& available, const QSize& window);
 };
 
 } // namespace caskwell

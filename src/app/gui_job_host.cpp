@@ -96,6 +96,10 @@ void GuiJobHost::clearPastedLines() {
     post([this] { window_.clearPastedLines(); });
 }
 
+void GuiJobHost::itemFinished(const ItemOutcome& outcome) {
+    post([this, outcome] { window_.itemFinished(outcome); });
+}
+
 std::string GuiJobHost::desktopDirectory() {
     return caskwell::desktopDirectory();
 }

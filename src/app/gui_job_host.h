@@ -31,6 +31,7 @@ public:
     virtual void showLoginBrowser() = 0;
     virtual StopAnswer askStop() = 0;
     virtual void clearPastedLines() = 0;
+    virtual void itemFinished(const ItemOutcome& outcome) = 0;
 };
 
 class GuiJobHost : public JobHost {
@@ -51,6 +52,7 @@ public:
     StopAnswer askStop() override;
     void clearPastedLines() override;
     std::string desktopDirectory() override;
+    void itemFinished(const ItemOutcome& outcome) override;
 
     // The GUI tells the mirror what the save-path box shows after the user changed it.
     void savePathEdited(const std::string& text);

@@ -19,6 +19,7 @@ constexpr int pictureSize = 32;
 } // namespace
 
 HeaderToolBar::HeaderToolBar(QWidget* parent) : QWidget(parent) {
+    enabled_.fill(true);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -39,8 +40,23 @@ QRect HeaderToolBar::itemRect(int item) const {
 int HeaderToolBar::itemAt(const QPoint& position) const {
     for (int item = 1; item <= itemCount; ++item)
         if (itemRect(item).contains(position))
-            return item;
+            return isItemEnabled(item) ? item : 0;
     return 0;
+}
+
+void HeaderToolBar::setItemEnabled(int item, bool enabled) {
+    if (item < 1 || item > itemCount || isItemEnabled(item) == enabled)
+        return;
+    enabled_[static_cast<std::size_t>(item - 1)] = enabled;
+    if (!enabled && (hovered_ == item || pressed_ == item)) {
+        hovered_ = 0;
+        pressed_ = 0;
+    }
+    update();
+}
+
+bool HeaderToolBar::isItemEnabled(int item) const {
+    return item >= 1 && item <= itemCount && enabled_[static_cast<std::size_t>(item - 1)];
 }
 
 void HeaderToolBar::setHovered(int item) {
@@ -69,6 +85,7 @@ void HeaderToolBar::paintEvent(QPaintEvent*) {
             painter.setBrush(pressed ? QColor(0, 0, 0, 60) : QColor(255, 255, 255, 45));
             painter.drawRoundedRect(QRectF(box).adjusted(2, 0, -2, 0), 6, 6);
         }
+        painter.setOpacity(isItemEnabled(item) ? 1.0 : 0.4);
         const QPoint shift = pressed ? QPoint(1, 1) : QPoint();
         const QRectF picture(box.center().x() - pictureSize / 2.0 + shift.x(),
                              box.top() + 8 + shift.y(), pictureSize, pictureSize);
@@ -77,6 +94,7 @@ void HeaderToolBar::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::white);
         painter.drawText(QRect(box.left(), box.bottom() - 24, box.width(), 20).translated(shift),
                          Qt::AlignCenter, QString::fromUtf8(apptext::toolBarCaptions[item - 1]));
+        painter.setOpacity(1.0);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The header tool bar: seven picture buttons with captions, painted by the program itself, with
-// a hover and a pressed look. A click (press and release on the same item) reports the item.
+// a hover and a pressed look. A click (press and release on the same item) reports the item;
+// a disabled item is drawn faded and reports nothing.
 
 #include <QWidget>
+
+#include <array>
 
 namespace caskwell {
 
@@ -17,6 +20,9 @@ public:
     QRect itemRect(int item) const;
     int hoveredItem() const { return hovered_; }
     int pressedItem() const { return pressed_; }
+
+    void setItemEnabled(int item, bool enabled);
+    bool isItemEnabled(int item) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,6 +43,7 @@ private:
 
     int hovered_ = 0; // 0: none
     int pressed_ = 0;
+    std::array<bool, itemCount> enabled_;
 };
 
 } // namespace caskwell

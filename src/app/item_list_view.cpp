@@ -73,8 +73,10 @@ ItemListView::ItemListView(ItemList& list, QWidget* parent) : QTreeView(parent),
     for (int column = 0; column < model_.columnCount(); ++column)
         setColumnWidth(column, apptext::columnWidths[column]);
 
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { emit menuRequested(mapToGlobal(position)); });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        // The position is the viewport's, below the column headers.
+        emit menuRequested(viewport()->mapToGlobal(position));
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { takeUserSelection(); });
 

@@ -8,6 +8,7 @@
 #include "app/collect_tab.h"
 #include "app/completion_window.h"
 #include "app/exit_dialog.h"
+#include "app/failed_items_dialog.h"
 #include "app/header_tool_bar.h"
 #include "app/item_list_view.h"
 #include "app/login_browser.h"
@@ -19,6 +20,7 @@
 #include "app/package_check_note.h"
 #include "app/page_range_dialog.h"
 #include "app/paste_dialog.h"
+#include "app/progress_line.h"
 #include "app/resume_question.h"
 #include "app/save_path.h"
 #include "app/settings_tab.h"
@@ -29,6 +31,7 @@
 #include "collect/pasted_lines.h"
 #include "job/job_texts.h"
 #include "job/list_file.h"
+#include "text/log_time.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,7 +75,7 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
                        QWidget* parent)
     : QMainWindow(parent), session_(session), browser_(browser),
       host_(*this, *this, std::string(jobtext::savePathPlaceholder)),
-      collector_(session.list, *this, session.hosts),
+      collectWorker_(session.list, session.hosts, *this),
       job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
     setObjectName("mainWindow");
     setWindowTitle(qText(apptext::windowTitle));
@@ -113,7 +116,11 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
     tabs_->setCurrentIndex(static_cast<int>(MainTab::Start));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The address box loses its focus when the child widgets go, after the members it would
+    // report to.
+    disconnect(collect_->addressBox, nullptr, this, nullptr);
+}
 
 QWidget* MainWindow::buildHeader() {
     auto* header = new QWidget(this);
@@ -136,7 +143,7 @@ void MainWindow::connectCommands() {
     connect(tab.pause, &QPushButton::clicked, this, [this] {
         collect_->pause->setText(qText(job_.togglePause(collect_->pause->text().toStdString())));
     });
-    connect(tab.stop, &QPushButton::clicked, this, [this] { job_.stop(); });
+    connect(tab.stop, &QPushButton::clicked, this, &MainWindow::stop);
     connect(tab.addToList, &QPushButton::clicked, this, &MainWindow::addToList);
     connect(tab.changeSavePath, &QPushButton::clicked, this, &MainWindow::chooseSavePath);
     connect(tab.savePath, &QLineEdit::textEdited, this,
@@ -146,6 +153,7 @@ void MainWindow::connectCommands() {
     connect(tab.deleteRows, &QPushButton::clicked, this, &MainWindow::deleteSelectedRows);
     connect(tab.clearList, &QPushButton::clicked, this, &MainWindow::clearList);
     connect(tab.listView, &ItemListView::menuRequested, this, &MainWindow::showListMenu);
+    connect(tab.progress, &ProgressLine::failedItemsRequested, this, &MainWindow::showFailedItems);
 
     AddressBox* box = tab.addressBox;
     connect(box, &AddressBox::leftPressed, this, [box] {
@@ -157,16 +165,29 @@ void MainWindow::connectCommands() {
     connect(box, &AddressBox::leftReleased, box, &QLineEdit::selectAll);
     connect(box, &AddressBox::focusLost, this, [this, box] {
         const QString after = QString::fromStdString(
-            addressBoxAfterFocusLost(box->text().toStdString(), collector_.mode()));
+            addressBoxAfterFocusLost(box->text().toStdString(), collectWorker_.collector().mode()));
         if (after != box->text())
             box->setText(after);
     });
     connect(box, &AddressBox::doubleClicked, this, &MainWindow::pastedLinesWindow);
+    connect(box, &QLineEdit::returnPressed, this, &MainWindow::addToList);
 }
 
 void MainWindow::setWaitingForBrandWords(bool waiting) {
     waitingForBrandWords_ = waiting;
-    collect_->generate->setEnabled(!waiting && !job_.isRunning());
+    updateControls();
+}
+
+void MainWindow::updateControls() {
+    const bool collecting = collectWorker_.isRunning();
+    collect_->setActivity(jobRunning_  ? CollectTab::Activity::Copying
+                          : collecting ? CollectTab::Activity::Collecting
+                                       : CollectTab::Activity::Idle);
+    if (waitingForBrandWords_)
+        collect_->generate->setEnabled(false);
+    // A collection keeps the mode it started in.
+    for (const int item : {2, 3, 4})
+        toolBar_->setItemEnabled(item, !collecting);
 }
 
 void MainWindow::chooseToolBarItem(int item) {
@@ -181,19 +202,26 @@ void MainWindow::chooseToolBarItem(int item) {
     if (change.addressLabel)
         collect_->addressLabel->setText(QString::fromStdString(*change.addressLabel));
     if (change.collectMode) {
+        ListingCollector& collector = collectWorker_.collector();
         const QString after = QString::fromStdString(
-            addressBoxAfterModeSwitch(collect_->addressBox->text().toStdString(), collector_.mode(),
-                                      *change.collectMode, collector_.pastedLines()));
+            addressBoxAfterModeSwitch(collect_->addressBox->text().toStdString(), collector.mode(),
+                                      *change.collectMode, collector.pastedLines()));
         if (after != collect_->addressBox->text())
             collect_->addressBox->setText(after);
-        collector_.setMode(*change.collectMode);
+        collector.setMode(*change.collectMode);
     }
 }
 
 void MainWindow::askExit() {
+    if (exiting_)
+        return;
     ExitDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
-        emit exitConfirmed();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    exiting_ = true;
+    // The program ends at once, not after the download in flight.
+    collectWorker_.stop();
+    emit exitConfirmed();
 }
 
 void MainWindow::prepareCollection(int item, const QString& address) {
@@ -202,12 +230,17 @@ void MainWindow::prepareCollection(int item, const QString& address) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    // Without a notification area a hidden window could not be brought back.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        hide();
+    if (!exiting_) {
+        // Without a notification area a hidden window could not be brought back.
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            hide();
+        else
+            askExit();
+    }
+    if (exiting_)
+        event->accept();
     else
-        askExit();
+        event->ignore();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -217,7 +250,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::generate() {
-    if (waitingForBrandWords_)
+    if (waitingForBrandWords_ || collectWorker_.isRunning())
         return;
     job_.start();
     // The start ticks the login-prompt box when it showed the prompt.
@@ -225,17 +258,21 @@ void MainWindow::generate() {
 }
 
 void MainWindow::addToList() {
-    if (collecting_)
+    if (collectWorker_.isRunning() || jobRunning_ || exiting_)
         return;
-    // Collection lets the window take input between downloads; no second collection or job
-    // may start meanwhile.
-    collecting_ = true;
-    collect_->addToList->setEnabled(false);
-    collect_->generate->setEnabled(false);
-    collector_.addToList(collect_->addressBox->text().toStdString());
-    collecting_ = false;
-    collect_->addToList->setEnabled(true);
-    collect_->generate->setEnabled(!waitingForBrandWords_);
+    // The user goes on pasting addresses; the button about to be disabled must not pass the
+    // focus on to the save-path box.
+    collect_->addressBox->setFocus();
+    collect_->progress->startCollection();
+    collectWorker_.start(collect_->addressBox->text().toStdString());
+    updateControls();
+}
+
+void MainWindow::stop() {
+    if (collectWorker_.isRunning())
+        collectWorker_.stop();
+    else
+        job_.stop();
 }
 
 void MainWindow::chooseSavePath() {
@@ -267,6 +304,9 @@ void MainWindow::importList() {
                     qText(apptext::hintTitle));
         return;
     }
+    if (session_.list.size() > 0 &&
+        !askToConfirm(this, qText(apptext::clearQuestion), qText(apptext::hintTitle)))
+        return;
     session_.list.assign(read->entries);
     setItemCount(session_.list.size());
     QString message = qText(apptext::imported);
@@ -286,7 +326,7 @@ void MainWindow::exportList() {
         showMessage(qText(apptext::unwritableFile) + chosen, qText(apptext::hintTitle));
         return;
     }
-    showMessage(qText(apptext::exported), QString());
+    showMessage(qText(apptext::exported), qText(apptext::hintTitle));
 }
 
 void MainWindow::deleteSelectedRows() {
@@ -295,6 +335,9 @@ void MainWindow::deleteSelectedRows() {
 }
 
 void MainWindow::clearList() {
+    if (session_.list.size() > 0 &&
+        !askToConfirm(this, qText(apptext::clearQuestion), qText(apptext::hintTitle)))
+        return;
     session_.list.clear();
     setItemCount(0);
 }
@@ -325,35 +368,45 @@ void MainWindow::openAddress() {
                        QUrl::TolerantMode);
     // Only web addresses go to the default handler: a list file could name anything.
     if (address.scheme() == "http" || address.scheme() == "https")
-        QDesktopServices::openUrl(address);
+        openWithHandler(address, qText(apptext::noAddressHandler) + address.toString());
 }
 
 void MainWindow::openSpreadsheet() {
     const std::filesystem::path file = session_.home.spreadsheetFile();
+    const QString shown = QString::fromStdString(file.string());
     if (!writeItemSheet(file, session_.list.entries(), [] { QApplication::processEvents(); })) {
-        showMessage(qText(apptext::unwritableFile) + QString::fromStdString(file.string()),
-                    qText(apptext::hintTitle));
+        showMessage(qText(apptext::unwritableFile) + shown, qText(apptext::hintTitle));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    openWithHandler(QUrl::fromLocalFile(shown), qText(apptext::noSpreadsheetHandler) + shown);
+}
+
+void MainWindow::openWithHandler(const QUrl& address, const QString& noHandlerMessage) {
+    if (!QDesktopServices::openUrl(address))
+        showMessage(noHandlerMessage, qText(apptext::hintTitle));
 }
 
 void MainWindow::pastedLinesWindow() {
-    PasteDialog dialog(collector_.pastedLines(), session_.hosts.itemDetailHost, this);
+    // The running collection reads the pasted lines it started with.
+    if (collectWorker_.isRunning())
+        return;
+    ListingCollector& collector = collectWorker_.collector();
+    PasteDialog dialog(collector.pastedLines(), session_.hosts.itemDetailHost, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const PasteConfirmation confirmed =
         confirmPastedLines(dialog.boxText(), collect_->addressBox->text().toStdString());
-    collector_.setPastedLines(confirmed.pastedLines);
+    collector.setPastedLines(confirmed.pastedLines);
     collect_->addressBox->setText(QString::fromStdString(confirmed.addressBox));
+}
+
+void MainWindow::showFailedItems() {
+    FailedItemsDialog dialog(collect_->progress->failedItems(), this);
+    dialog.exec();
 }
 
 void MainWindow::appendLog(const QString& text) {
     collect_->log->appendText(text);
-}
-
-void MainWindow::appendLog(const std::string& text) {
-    appendLog(QString::fromStdString(text));
 }
 
 void MainWindow::setItemCount(std::size_t count) {
@@ -361,9 +414,14 @@ void MainWindow::setItemCount(std::size_t count) {
 }
 
 void MainWindow::setJobControls(bool running) {
-    collect_->setJobControls(running);
-    if (!running && waitingForBrandWords_)
-        collect_->generate->setEnabled(false);
+    jobRunning_ = running;
+    if (running)
+        collect_->progress->startJob(job_.counts().total);
+    updateControls();
+}
+
+void MainWindow::itemFinished(const ItemOutcome& outcome) {
+    collect_->progress->itemFinished(outcome);
 }
 
 void MainWindow::showCompletionWindow(const JobCounts& counts) {
@@ -396,7 +454,7 @@ StopAnswer MainWindow::askStop() {
 }
 
 void MainWindow::clearPastedLines() {
-    collector_.setPastedLines({});
+    collectWorker_.collector().setPastedLines({});
 }
 
 std::optional<PageRange> MainWindow::askPageRange(int pageCount) {
@@ -406,8 +464,16 @@ std::optional<PageRange> MainWindow::askPageRange(int pageCount) {
     return dialog.range();
 }
 
-void MainWindow::processEvents() {
-    QApplication::processEvents();
+void MainWindow::showCollectProgress(const CollectProgress& progress) {
+    collect_->progress->showCollection(progress);
+}
+
+void MainWindow::collectionEnded(bool stopped) {
+    if (stopped)
+        appendLog(qText(logTime() + apptext::collectionStopped));
+    collect_->progress->collectionEnded(stopped);
+    updateControls();
+    emit collectionFinished();
 }
 
 } // namespace caskwell

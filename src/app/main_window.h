@@ -1,17 +1,17 @@
 #pragma once
 // The main window: the tool bar and banner, the tabs "开始", "采集", "配置", "帮助", and the
 // commands of the work list. It hosts the copy job (through GuiJobHost) and the listing
-// collection, which it runs on the GUI thread.
+// collection (through CollectWorker), and shows how far either has come.
 
+#include "app/collect_worker.h"
 #include "app/gui_job_host.h"
-#include "collect/collect_host.h"
-#include "collect/listing_collector.h"
 #include "job/copy_job.h"
 #include "session/program_session.h"
 
 #include <QMainWindow>
 
 class QTabWidget;
+class QUrl;
 
 namespace caskwell {
 
@@ -21,7 +21,7 @@ class CollectTab;
 class HeaderToolBar;
 class SettingsTab;
 
-class MainWindow : public QMainWindow, public JobWindow, public CollectHost {
+class MainWindow : public QMainWindow, public JobWindow, public CollectWindow {
     Q_OBJECT
 public:
     // `engines` makes the item engines of the copy job's workers.
@@ -34,12 +34,14 @@ public:
 
     // Tool-bar items 1 to 7.
     void chooseToolBarItem(int item);
-    // "退出程序？": on "确 定" the window reports exitConfirmed.
+    // "退出程序？": on "确 定" a collection is stopped and the window reports exitConfirmed; from
+    // then on the window closes without asking.
     void askExit();
     // Picks tool-bar item `item` and puts `address` into the address box, as a user would.
     void prepareCollection(int item, const QString& address);
-    // "添加到列表".
+    // "添加到列表": starts collecting; collectionFinished follows when it has ended.
     void addToList();
+    bool isCollecting() const { return collectWorker_.isRunning(); }
 
     // The copy job's host operations, on the GUI thread.
     void appendLog(const QString& text) override;
@@ -52,14 +54,16 @@ public:
     void showLoginBrowser() override;
     StopAnswer askStop() override;
     void clearPastedLines() override;
+    void itemFinished(const ItemOutcome& outcome) override;
 
-    // The listing collection's host operations.
-    void appendLog(const std::string& text) override;
+    // The listing collection's operations, on the GUI thread.
     std::optional<PageRange> askPageRange(int pageCount) override;
-    void processEvents() override;
+    void showCollectProgress(const CollectProgress& progress) override;
+    void collectionEnded(bool stopped) override;
 
 signals:
     void exitConfirmed();
+    void collectionFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,9 +79,15 @@ private:
     void deleteSelectedRows();
     void clearList();
     void showListMenu(const QPoint& position);
+    void stop();
     void openAddress();
     void openSpreadsheet();
     void pastedLinesWindow();
+    void showFailedItems();
+    // Enables what the current activity allows.
+    void updateControls();
+    // Opens `address` with the desktop's handler; says so when there is none.
+    void openWithHandler(const QUrl& address, const QString& noHandlerMessage);
 
     ProgramSession& session_;
     BrowserProfile& browser_;
@@ -87,10 +97,11 @@ private:
     CollectTab* collect_ = nullptr;
     SettingsTab* settings_ = nullptr;
     bool waitingForBrandWords_ = false;
-    bool collecting_ = false;
+    bool jobRunning_ = false;
+    bool exiting_ = false;
     GuiJobHost host_;
-    ListingCollector collector_;
-    // Last: the job's workers end before anything they report to goes away.
+    // Last: the threads of the collection and the job end before anything they report to.
+    CollectWorker collectWorker_;
     CopyJob job_;
 };
 

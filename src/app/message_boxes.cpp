@@ -1,6 +1,7 @@
 #include "app/message_boxes.h"
 #include "app/qt_text.h"
 
+#include "app/app_texts.h"
 #include "job/job_texts.h"
 
 #include <QMessageBox>
@@ -18,7 +19,9 @@ QString boxText(QString text) {
 } // namespace
 
 void showMessageBox(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, parent);
+    // A box without a title of its own would show the program's name: it is a hint, as most are.
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? qText(apptext::hintTitle) : title,
+                    boxText(text), QMessageBox::Ok, parent);
     box.setObjectName("messageBox");
     box.button(QMessageBox::Ok)->setText(QString::fromUtf8("确定"));
     box.exec();
@@ -26,6 +29,16 @@ void showMessageBox(QWidget* parent, const QString& text, const QString& title) 
 
 void showMessageBox(QWidget* parent, const UserMessage& message) {
     showMessageBox(parent, qText(message.text), qText(message.title));
+}
+
+bool askToConfirm(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, boxText(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setObjectName("question");
+    box.button(QMessageBox::Ok)->setText(qText(apptext::questionConfirm));
+    box.button(QMessageBox::Cancel)->setText(qText(apptext::questionCancel));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
 }
 
 StopAnswer askStopQuestion(QWidget* parent) {

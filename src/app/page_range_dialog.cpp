@@ -17,8 +17,11 @@ PageRangeDialog::PageRangeDialog(int pageCount, QWidget* parent)
     setObjectName("pageRange");
     setWindowTitle(qText(collecttext::rangeTitle));
     auto* layout = new QVBoxLayout(this);
+    // The window grows with its text when the error line appears.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* explanation = new QLabel(qText(collecttext::rangeExplanation), this);
     explanation->setWordWrap(true);
+    explanation->setMinimumWidth(380);
     layout->addWidget(explanation);
 
     auto* row = new QHBoxLayout;
@@ -51,6 +54,7 @@ void PageRangeDialog::confirm() {
     if (!error.empty()) {
         message_->setText(qText(error));
         message_->show();
+        adjustSize();
         return;
     }
     message_->hide();

@@ -21,7 +21,7 @@ PasteDialog::PasteDialog(const std::string& pastedLines, const std::string& item
     resize(560, 420);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(qText(collecttext::pasteInstruction) + "\n" +
-                                     qText(collecttext::pasteExamplePrefix) + "http://" +
+                                     qText(collecttext::pasteExamplePrefix) + "https://" +
                                      QString::fromStdString(itemDetailHost) +
                                      qText(collecttext::pasteExamplePath),
                                  this));

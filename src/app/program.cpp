@@ -1,9 +1,12 @@
 #include "app/program.h"
 
+#include "app/app_texts.h"
 #include "app/brand_word_fetch.h"
 #include "app/browser_profile.h"
+#include "app/chinese_texts.h"
 #include "app/main_window.h"
 #include "app/message_boxes.h"
+#include "app/quit_on_signals.h"
 #include "app/splash_window.h"
 #include "app/tray_icon.h"
 #include "app/wizard_dialog.h"
@@ -35,6 +38,8 @@ Program::Program(CommandLine commandLine) : commandLine_(std::move(commandLine))
 Program::~Program() = default;
 
 bool Program::start() {
+    quitOnSignals_ = std::make_unique<QuitOnSignals>();
+    useChineseTexts(*QCoreApplication::instance());
     auto splash = std::make_unique<SplashWindow>();
     splash->show();
     splash->setProgress(0);
@@ -57,11 +62,13 @@ bool Program::start() {
     session_ = openProgramSession(home);
     splash->setProgress(25);
 
-    browser_ =
-        std::make_unique<BrowserProfile>(session_->home.browserFolder(), sharedCookieStore());
+    // The demo's home is removed at the end: its browser keeps nothing on disk.
+    browser_ = std::make_unique<BrowserProfile>(
+        demo_ ? std::filesystem::path() : session_->home.browserFolder(), sharedCookieStore());
     window_ = std::make_unique<MainWindow>(*session_, *browser_, session_->itemEngines());
-    connect(window_.get(), &MainWindow::exitConfirmed, qApp, &QApplication::quit,
-            Qt::QueuedConnection);
+    // Ends every event loop, modal windows' included, without asking the windows to close
+    // (which would ask the exit question again).
+    connect(window_.get(), &MainWindow::exitConfirmed, this, [] { QCoreApplication::exit(0); });
     splash->setProgress(85);
 
     tray_ = std::make_unique<TrayIcon>(*window_);
@@ -85,9 +92,16 @@ void Program::showMainWindow() {
     if (demo_)
         window_->prepareCollection(shopItem, QString::fromStdString(demo_->sampleShopAddress()));
     if (!commandLine_.screenshots.empty()) {
-        if (demo_)
+        // The pictures show the list the demo collected and the progress line of that.
+        if (demo_) {
+            connect(
+                window_.get(), &MainWindow::collectionFinished, this,
+                [this] { QTimer::singleShot(screenshotDelayMs, this, &Program::saveScreenshots); },
+                Qt::SingleShotConnection);
             window_->addToList();
-        QTimer::singleShot(screenshotDelayMs, this, &Program::saveScreenshots);
+        } else {
+            QTimer::singleShot(screenshotDelayMs, this, &Program::saveScreenshots);
+        }
         return;
     }
     if (!session_->warning.empty())
@@ -97,12 +111,15 @@ void Program::showMainWindow() {
 
 void Program::saveScreenshots() {
     const QDir folder(QString::fromStdString(commandLine_.screenshots));
-    bool saved = window_->grab().save(folder.filePath(QStringLiteral("main-window.png")));
+    bool saved = folder.mkpath(QStringLiteral("."));
+    saved = saved && window_->grab().save(folder.filePath(QStringLiteral("main-window.png")));
     WizardDialog wizard(session_->runOptions, *browser_, window_.get());
     wizard.show();
     QApplication::processEvents();
     saved = wizard.grab().save(folder.filePath(QStringLiteral("wizard.png"))) && saved;
     wizard.close();
+    if (!saved)
+        std::cerr << apptext::screenshotsFailed << commandLine_.screenshots << "\n";
     QApplication::exit(saved ? 0 : 1);
 }
 

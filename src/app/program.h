@@ -1,7 +1,8 @@
 #pragma once
 // The desktop program from start to end: the splash window, the home and its options, the main
 // window, the notification-area icon and the brand-word fetch. The program ends when the main
-// window's exit confirmation is answered "确 定".
+// window's exit confirmation is answered "确 定", or on a signal that asks it to end; either
+// way everything below is taken down in order.
 
 #include "app/command_line.h"
 
@@ -15,6 +16,7 @@ class BrandWordFetch;
 class BrowserProfile;
 class DemoMarket;
 class MainWindow;
+class QuitOnSignals;
 class TrayIcon;
 struct ProgramSession;
 
@@ -35,6 +37,7 @@ private:
 
     CommandLine commandLine_;
     // In the order they are needed; they go in reverse.
+    std::unique_ptr<QuitOnSignals> quitOnSignals_;
     std::unique_ptr<DemoMarket> demo_;
     std::unique_ptr<ProgramSession> session_;
     std::unique_ptr<BrowserProfile> browser_;

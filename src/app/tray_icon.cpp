@@ -8,12 +8,13 @@ namespace caskwell {
 TrayIcon::TrayIcon(MainWindow& window) : window_(window), icon_(window.windowIcon()) {
     menu_.setObjectName("trayMenu");
     menu_.setTitle(QString::fromUtf8(apptext::trayMenuTitle));
+    menu_.addAction(QString::fromUtf8(apptext::trayShow), this, &TrayIcon::restoreWindow);
     menu_.addAction(QString::fromUtf8(apptext::trayExit), &window_, &MainWindow::askExit);
     icon_.setContextMenu(&menu_);
     icon_.setToolTip(window_.windowTitle());
     connect(&icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     restoreWindow();
             });
     icon_.show();

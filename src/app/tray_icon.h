@@ -1,6 +1,6 @@
 #pragma once
-// The notification-area icon: a double click brings the main window back, its menu offers
-// "退出程序".
+// The notification-area icon: a click brings the main window back (some notification areas
+// never report a double click), its menu offers "显示主窗口" and "退出程序".
 
 #include <QMenu>
 #include <QObject>
@@ -18,7 +18,7 @@ public:
     QSystemTrayIcon& icon() { return icon_; }
     QMenu& menu() { return menu_; }
 
-    // What a double click does: the window shown and restored to its normal state.
+    // What a click does: the window shown and restored to its normal state.
     void restoreWindow();
 
 private:

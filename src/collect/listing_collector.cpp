@@ -11,8 +11,19 @@
 #include "text/text_split.h"
 #include "web/fetch.h"
 #include "web/other_requests.h"
+#include "web/request_gate.h"
 
 namespace caskwell {
+
+namespace {
+
+// Whether the thread's work was stopped: a stopped collection reads nothing more.
+bool stopped() {
+    const RequestGate* gate = currentRequestGate();
+    return gate && gate->cancelled();
+}
+
+} // namespace
 
 ListingCollector::ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts)
     : list_(list), host_(host), hosts_(hosts) {}
@@ -20,6 +31,7 @@ ListingCollector::ListingCollector(ItemList& list, CollectHost& host, const Serv
 void ListingCollector::addToList(std::string_view addressBox) {
     if (trimText(addressBox).empty())
         return;
+    rowsAtStart_ = list_.size();
     state_.listKind = ListKind::None;
     state_.listKey.clear();
     switch (mode_) {
@@ -40,10 +52,19 @@ void ListingCollector::addToList(std::string_view addressBox) {
 void ListingCollector::collectItems(std::string_view addressBox) {
     if (addressBox != collecttext::pastedPlaceholder)
         pastedLines_ = addressBox;
-    for (const std::string& address : pastedAddresses(pastedLines_)) {
+    const auto addresses = pastedAddresses(pastedLines_);
+    CollectProgress progress{CollectProgress::Unit::Addresses, 0,
+                             static_cast<int>(addresses.size()), 0};
+    host_.showProgress(progress);
+    for (const std::string& address : addresses) {
+        if (stopped())
+            return;
         std::string body = fetch(address);
-        if (body.empty())
+        if (body.empty() && !stopped())
             body = fallbackFetch(address);
+        if (stopped())
+            return;
+        ++progress.done;
         const std::string page = pageText(body);
         std::string offerId = textBetween(page, "offer_id:\"", "\",", 0, true);
         if (!trimText(offerId).empty()) {
@@ -53,10 +74,13 @@ void ListingCollector::collectItems(std::string_view addressBox) {
             if (!trimText(title).empty()) {
                 list_.append({std::move(title), {}, address, std::move(offerId)});
                 host_.setItemCount(list_.size());
+                progress.itemsFound = itemsFound();
+                host_.showProgress(progress);
                 continue;
             }
         }
         log(collecttext::itemNotFound);
+        host_.showProgress(progress);
     }
 }
 
@@ -122,9 +146,17 @@ void ListingCollector::readPages(const std::string& pageCount) {
 void ListingCollector::crawlPages(int workerNumber) {
     const ListPageReader reader;
     const std::string worker = "  线程：" + std::to_string(workerNumber);
+    const int startedAt = state_.pagesDone;
+    CollectProgress progress{CollectProgress::Unit::Pages, 0, state_.lastPage - startedAt,
+                             itemsFound()};
+    host_.showProgress(progress);
     while (state_.pagesDone < state_.lastPage) {
+        if (stopped())
+            return;
         const int pageNumber = ++state_.pagesDone;
         const std::string page = pageText(fetch(listPageAddress(mode_, state_, pageNumber)));
+        if (stopped())
+            return;
         host_.processEvents();
         log(worker + "  正在读取宝贝列表 第：  " + std::to_string(pageNumber) + " /" +
             std::to_string(state_.lastPage) + " 页\r\n");
@@ -135,10 +167,18 @@ void ListingCollector::crawlPages(int workerNumber) {
         const std::size_t rows = list_.size();
         log(worker + "  读取成功，成功提取了：  " + std::to_string(rows) + "  个宝贝\r\n");
         host_.setItemCount(rows);
+        progress.done = state_.pagesDone - startedAt;
+        progress.itemsFound = itemsFound();
+        host_.showProgress(progress);
         if (state_.pagesDone == state_.lastPage)
             log("  宝贝下载完成 【共提取了：  " + std::to_string(rows) + "  个宝贝】\r\n");
         host_.processEvents();
     }
+}
+
+std::size_t ListingCollector::itemsFound() const {
+    const std::size_t rows = list_.size();
+    return rows > rowsAtStart_ ? rows - rowsAtStart_ : 0;
 }
 
 void ListingCollector::log(std::string_view text) {

@@ -28,7 +28,8 @@ public:
 
     // Collects what `addressBox` names in the current mode, appending rows at the end of the
     // list without testing for duplicates; every outcome is logged. In single-item mode the box
-    // text "已粘贴多行地址" stands for the pasted lines.
+    // text "已粘贴多行地址" stands for the pasted lines. Once the calling thread's request gate
+    // is cancelled, nothing more is read or logged.
     void addToList(std::string_view addressBox);
 
     // Reads the list pages after crawlState().pagesDone up to its lastPage, logging with
@@ -40,6 +41,8 @@ private:
     void collectList(std::string_view address);
     void collectShop(std::string_view address);
     void readPages(const std::string& pageCount);
+    // Rows added since this collection began.
+    std::size_t itemsFound() const;
     void log(std::string_view text);
 
     ItemList& list_;
@@ -48,6 +51,7 @@ private:
     CollectMode mode_ = CollectMode::None;
     std::string pastedLines_;
     CrawlState state_;
+    std::size_t rowsAtStart_ = 0;
 };
 
 } // namespace caskwell

@@ -21,12 +21,18 @@
 #include "web/download_failures.h"
 
 #include <array>
+#include <string_view>
 
 namespace caskwell {
 
 namespace {
 
 using Phase = void (*)(JobServices&, const EngineEnvironment&, ItemWork&);
+
+// Why an item gets no package row, for the list of failed items.
+constexpr std::string_view itemPageNotRead = "宝贝页面下载失败";
+constexpr std::string_view noTitleOnPage = "宝贝页面中没有找到标题";
+constexpr std::string_view titleCleanedAway = "标题清理后为空";
 
 // The Taobao Assistant phases between the title and the description, in the order the later
 // ones rely on: the category search needs the category id, the mapping the catalogue, the
@@ -60,8 +66,14 @@ private:
             phase(job, env_, work);
             return !failures.failure() && job.proceed();
         };
-        if (!run(fetchItemPage) || !run(readTitle))
+        if (!run(fetchItemPage))
             return false;
+        if (work.pageText.empty())
+            job.reportFailure(std::string(itemPageNotRead));
+        if (!run(readTitle))
+            return false;
+        if (work.record.title.empty())
+            job.reportFailure(std::string(noTitleOnPage));
         if (job.outputMode() == OutputMode::Taobao) {
             for (const Phase phase : taobaoPhases)
                 if (!run(phase))
@@ -81,6 +93,7 @@ private:
             reason += "（" + failure.address + "）";
         job.appendLog(logTime() + " 下载失败，宝贝未写入数据包：" + address + "：" + reason +
                       "\r\n");
+        job.reportFailure(address + "：" + reason);
     }
 
     // The end of an item: the image swap, title cleaning, and the row for an item with a title.
@@ -92,8 +105,10 @@ private:
             record.picture = swapMainImages(record.picture);
         if (options.titleCleaning)
             record.title = cleanTitle(record.title, work.catalogText, env_.brandWords);
-        if (record.title.empty())
+        if (record.title.empty()) {
+            job.reportFailure(std::string(titleCleanedAway));
             return false;
+        }
         const bool biz = job.outputMode() == OutputMode::Biz;
         return job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
     }

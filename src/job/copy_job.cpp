@@ -3,6 +3,7 @@
 #include "job/default_package_path.h"
 #include "job/job_texts.h"
 #include "job/package_check_log.h"
+#include "job/package_folder.h"
 #include "job/work_gate.h"
 #include "package/link_handling.h"
 #include "package/package_writer.h"
@@ -43,6 +44,21 @@ class CopyJob::Services : public JobServices {
 public:
     Services(CopyJob& job, Run& run) : job_(job), run_(run) {}
 
+    // Forgets what the previous item of this worker reported.
+    void beginItem() {
+        rowAdded_ = false;
+        failure_.clear();
+    }
+
+    // Tells the host how the item ended, unless the job was stopped meanwhile.
+    void tellOutcome(const ItemTask& task) {
+        ItemOutcome outcome{task.itemNumber, task.itemCount, task.offerId,
+                            task.title,      rowAdded_,      {}};
+        if (!rowAdded_)
+            outcome.reason = failure_.empty() ? std::string(jobtext::noRowReason) : failure_;
+        run_.gate.emit([&] { job_.host_.itemFinished(outcome); });
+    }
+
     bool proceed() override { return run_.gate.admit(); }
 
     void appendLog(const std::string& line) override {
@@ -71,7 +87,13 @@ public:
                 ++run_.rowCount;
             }
             job_.list_.setSelected(static_cast<std::size_t>(task.itemNumber - 1), true);
+            rowAdded_ = true;
         });
+    }
+
+    void reportFailure(const std::string& reason) override {
+        if (failure_.empty())
+            failure_ = reason;
     }
 
     Settings settings() const override { return job_.settings_.snapshot(); }
@@ -82,6 +104,8 @@ public:
 private:
     CopyJob& job_;
     Run& run_;
+    bool rowAdded_ = false;
+    std::string failure_;
 };
 
 CopyJob::CopyJob(JobHost& host, ItemList& list, SettingsModel& settings, RunOptions& runOptions,
@@ -109,6 +133,11 @@ bool CopyJob::start() {
         localtime_r(&now, &local);
         host_.setSavePathText(defaultPackagePath(host_.desktopDirectory(),
                                                  settings_.snapshot().bizOutputTicked, local));
+    }
+    // A run whose package has nowhere to go would fail only at its end, after every download.
+    if (const std::optional<std::string> refusal = packagePathRefusal(host_.savePathText())) {
+        host_.showMessage(*refusal, std::string(jobtext::hintTitle));
+        return false;
     }
 
     if (!settings_.snapshot().loginPromptShown) {
@@ -201,6 +230,7 @@ void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
         lastTaken = i;
         const ItemEntry entry = list_.at(static_cast<std::size_t>(i - 1));
         const ItemTask task{workerNumber, i, run->itemCount, entry.offerId, entry.title};
+        services.beginItem();
         if (const std::optional<std::string> row =
                 run->journal ? run->journal->takeFinishedRow(entry) : std::nullopt) {
             services.appendLog(logTime() + "线程：" + j + "  第：" + std::to_string(i) + "/" + n +
@@ -215,6 +245,7 @@ void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
         ++run->finishedItems;
         services.appendLog(logTime() + " 线程：" + j + " 第：" + std::to_string(i) + "/" + n +
                            " 个宝贝 下载完成！\r\n");
+        services.tellOutcome(task);
     }
 
     bool last = false;

@@ -35,6 +35,10 @@ public:
     virtual const RunOptions& runOptions() const = 0;
     virtual OutputMode outputMode() const = 0;
     virtual const std::string& imageFolder() const = 0;
+
+    // Why the current item cannot go into the package, shown to the user with the failed items.
+    // The first reason of an item counts.
+    virtual void reportFailure(const std::string& reason) { (void)reason; }
 };
 
 class ItemEngine {

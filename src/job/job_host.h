@@ -22,6 +22,17 @@ struct JobCounts {
     bool packageWritten = true;
 };
 
+// How one item of a job ended, told once per item whose engine returned while the job ran (an
+// item cut off by a stop is not told).
+struct ItemOutcome {
+    int itemNumber = 0; // 1-based number in the job
+    int itemCount = 0;  // items in the job
+    std::string offerId;
+    std::string title; // as collected
+    bool copied = false;
+    std::string reason; // why the item is not in the package; empty when copied
+};
+
 class JobHost {
 public:
     virtual ~JobHost() = default;
@@ -42,6 +53,9 @@ public:
     // The pasted multi-address text of the collector, cleared at the end of a run.
     virtual void clearPastedLines() = 0;
     virtual std::string desktopDirectory() = 0;
+
+    // Progress of a job, item by item; a host without a progress display ignores it.
+    virtual void itemFinished(const ItemOutcome& outcome) { (void)outcome; }
 };
 
 } // namespace caskwell

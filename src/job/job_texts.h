@@ -22,6 +22,10 @@ inline constexpr std::string_view stopQuestion =
     "点< 是 >---中止并将已完成的宝贝生成数据包！\r\n\r\n"
     "点< 否 >---直接中止！\r\n\r\n"
     "点<取消>---不中止返回继续处理！";
+inline constexpr std::string_view noSavePath = "请先点‘更改’设置数据包的保存位置！";
+inline constexpr std::string_view folderNotCreatable = "无法创建数据包的保存文件夹：";
+// An item that ended without a package row and without a reason of its own.
+inline constexpr std::string_view noRowReason = "没有生成数据包内容";
 inline constexpr std::string_view pauseCaption = "暂停";
 inline constexpr std::string_view continueCaption = "继续";
 

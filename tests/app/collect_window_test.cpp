@@ -94,6 +94,7 @@ private slots:
         });
         QTest::mouseDClick(&f_->find<AddressBox>("addressBox"), Qt::LeftButton);
         f_->find<QPushButton>("addToList").click();
+        QVERIFY(waitFor([this] { return !f_->window->isCollecting(); }));
         const std::vector<ItemEntry> rows = f_->session->list.entries();
         QCOMPARE(rows.size(), std::size_t{2});
         QCOMPARE(rows[0].offerId, std::string("600000000001"));
@@ -112,10 +113,12 @@ private:
         auto& bar = f_->find<HeaderToolBar>("toolBar");
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.itemRect(item).center());
     }
+    // Collects and waits until the collection has ended.
     void collect(int toolBarItem, const std::string& address) {
         clickToolBar(toolBarItem);
         f_->find<AddressBox>("addressBox").setText(QString::fromStdString(address));
         f_->find<QPushButton>("addToList").click();
+        QVERIFY(waitFor([this] { return !f_->window->isCollecting(); }));
     }
 
     std::unique_ptr<market::Market> market_;

@@ -292,8 +292,9 @@ private:
                  u("成功下载： ") + QString::number(succeeded));
         QCOMPARE(window->findChild<QLabel*>("failedLine")->text(),
                  u("下载失败： ") + QString::number(failed));
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        QCOMPARE(window->pos(), QPoint(screen.width() - 212 - 10, screen.height() - 148 - 30));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(window->pos(), QPoint(screen.x() + screen.width() - 212 - 10,
+                                       screen.y() + screen.height() - 148 - 30));
     }
 
     std::unique_ptr<market::Market> market_;

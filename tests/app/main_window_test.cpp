@@ -66,6 +66,11 @@ void closeNextMessage(SeenMessage& seen) {
     });
 }
 
+// Answers the next "确定"/"取消" question with `caption`.
+void answerNextQuestion(const char* caption) {
+    whenModal("question", [caption](QWidget& box) { clickButton(box, u(caption)); });
+}
+
 // Runs `action` on the next popup menu once it shows.
 void whenMenu(std::function<void(QMenu&)> act) {
     auto* timer = new QTimer;
@@ -271,7 +276,9 @@ private slots:
         closeNextMessage(exported);
         f.find<QPushButton>("exportList").click();
         QCOMPARE(exported.text, u("宝贝列表已经成功导出！"));
+        QCOMPARE(exported.title, u("提示"));
 
+        answerNextQuestion("确定");
         f.find<QPushButton>("clearList").click();
         QCOMPARE(f.find<QLabel>("itemCount").text(), u("0"));
         QCOMPARE(f.session->list.size(), std::size_t{0});
@@ -285,6 +292,12 @@ private slots:
         QVERIFY(f.session->list.entries() == sampleRows());
         QCOMPARE(f.find<QLabel>("itemCount").text(), u("4"));
         QCOMPARE(f.find<ItemListView>("itemList").model()->rowCount(), 4);
+
+        // An import that would replace the rows asks first; "取消" keeps them.
+        chooseInFileDialog(file);
+        answerNextQuestion("取消");
+        f.find<QPushButton>("importList").click();
+        QVERIFY(f.session->list.entries() == sampleRows());
     }
 
     void importOfAFileThatIsNoListKeepsTheList() {
@@ -306,6 +319,7 @@ private slots:
         std::ofstream(file) << "a||1||2||addr\r\nno separators here\r\n";
         SeenMessage imported;
         chooseInFileDialog(QString::fromStdString(file));
+        answerNextQuestion("确定");
         closeNextMessage(imported);
         f.find<QPushButton>("importList").click();
         QCOMPARE(imported.text, u("已经成功导入宝贝列表！\n跳过的无效行：1"));
@@ -448,6 +462,37 @@ private slots:
         QCOMPARE(sheet.filename().string(), std::string("temp.xlsx"));
         QVERIFY(std::filesystem::exists(sheet));
         QCOMPARE(handlers.opened.last(), QUrl::fromLocalFile(QString::fromStdString(sheet)));
+    }
+
+    void listMenuOpensAtThePointer() {
+        WindowFixture f;
+        auto& view = f.find<ItemListView>("itemList");
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // The view reports positions in its viewport, below the column headers.
+        const QPoint pointer = view.viewport()->mapToGlobal(QPoint(10, 10));
+        QVERIFY(pointer != view.mapToGlobal(QPoint(10, 10)));
+        QSignalSpy requests(&view, &ItemListView::menuRequested);
+        whenMenu([](QMenu& menu) { menu.close(); });
+        emit view.customContextMenuRequested(QPoint(10, 10));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().first().toPoint(), pointer);
+    }
+
+    void aMissingHandlerIsReported() {
+        WindowFixture f;
+        f.session->list.append(sampleRows()[0]);
+        auto& view = f.find<ItemListView>("itemList");
+        QVERIFY(waitFor([&] { return view.model()->rowCount() == 1; }));
+        view.selectionModel()->setCurrentIndex(view.model()->index(0, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+        // No handler is registered for web addresses here.
+        SeenMessage seen;
+        closeNextMessage(seen);
+        chooseFromListMenu(view, "用IE打开宝贝链接");
+        QCOMPARE(seen.title, u("提示"));
+        QCOMPARE(seen.text,
+                 u("系统中没有可以打开网页地址的程序：http://detail.example/offer/1.html"));
     }
 
     void unwritableSpreadsheetIsReportedNotOpened() {

@@ -124,12 +124,17 @@ private slots:
         TrayIcon tray(*f.window);
         QCOMPARE(tray.icon().toolTip(), u("Caskwell V2.22"));
         QCOMPARE(tray.menu().title(), u("系统菜单"));
-        QCOMPARE(tray.menu().actions().size(), 1);
-        QCOMPARE(tray.menu().actions().first()->text(), u("退出程序"));
+        QCOMPARE(tray.menu().actions().size(), 2);
+        QCOMPARE(tray.menu().actions()[0]->text(), u("显示主窗口"));
+        QCOMPARE(tray.menu().actions()[1]->text(), u("退出程序"));
+        // A single click is enough: some notification areas never report a double click.
         f.window->hide();
-        tray.restoreWindow();
+        emit tray.icon().activated(QSystemTrayIcon::Trigger);
         QVERIFY(f.window->isVisible());
         QVERIFY(!f.window->isMinimized());
+        f.window->hide();
+        tray.menu().actions()[0]->trigger();
+        QVERIFY(f.window->isVisible());
     }
 
     void commandLine_data() {

@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("mode");
         QTest::newRow("saved") << false << u("提示|已经保存！") << 4;
-        QTest::newRow("replacement link missing") << true << u("|请填写待替换链接！") << 5;
+        QTest::newRow("replacement link missing") << true << u("提示|请填写待替换链接！") << 5;
     }
 
     void saveReportsWhatItDid() {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ public:
         return rangeAnswer;
     }
     void processEvents() override { ++eventRounds; }
+    void showProgress(const CollectProgress& told) override {
+        progress.push_back(told);
+        if (onProgress)
+            onProgress(told);
+    }
 
     // The log lines without the log time they start with, which is checked on the way.
     std::vector<std::string> logTexts() const {
@@ -44,6 +50,8 @@ public:
     std::vector<int> askedPageCounts;
     std::optional<PageRange> rangeAnswer;
     int eventRounds = 0;
+    std::vector<CollectProgress> progress;
+    std::function<void(const CollectProgress&)> onProgress;
 };
 
 class CollectorTest : public MarketTest {

@@ -2,8 +2,11 @@
 
 #include "collect/collect_texts.h"
 #include "market/shop_catalog.h"
+#include "web/request_gate.h"
 
+#include <atomic>
 #include <set>
+#include <tuple>
 
 namespace caskwell::testing {
 namespace {
@@ -44,6 +47,45 @@ TEST_F(CollectorTest, ShopOfThreePagesGivesEveryItemOnceInPageOrderWithPrices) {
     EXPECT_EQ(state.shopHost, shopHost("shop3"));
     EXPECT_EQ(state.pagesDone, 3);
     EXPECT_EQ(state.lastPage, 3);
+}
+
+// A collection's gate that is called off from outside, as "停止" does.
+class StopGate : public RequestGate {
+public:
+    bool admit() override { return !stopped; }
+    bool cancelled() const override { return stopped; }
+    std::atomic<bool> stopped{false};
+};
+
+TEST_F(CollectorTest, ProgressCountsPagesAndAStoppedCollectionReadsNoFurther) {
+    list.append({"已有的宝贝", "", "http://e/offer/1.html", "1"});
+    collector.setMode(CollectMode::Shop);
+    collector.addToList(shop("shop3"));
+    using Unit = CollectProgress::Unit;
+    // Items found count this collection's rows only.
+    const std::vector<std::tuple<Unit, int, int, std::size_t>> expected{{Unit::Pages, 0, 3, 0},
+                                                                        {Unit::Pages, 1, 3, 5},
+                                                                        {Unit::Pages, 2, 3, 10},
+                                                                        {Unit::Pages, 3, 3, 15}};
+    std::vector<std::tuple<Unit, int, int, std::size_t>> told;
+    for (const CollectProgress& p : host.progress)
+        told.emplace_back(p.unit, p.done, p.total, p.itemsFound);
+    EXPECT_EQ(told, expected);
+
+    // Called off once the first page is in: nothing more is read, logged or said to be done.
+    list.clear();
+    host.log.clear();
+    StopGate gate;
+    host.onProgress = [&gate](const CollectProgress& p) { gate.stopped = p.done == 1; };
+    {
+        ScopedRequestGate scoped(&gate);
+        collector.addToList(shop("shop3"));
+    }
+    EXPECT_EQ(list.size(), 5u);
+    for (const std::string& line : host.logTexts()) {
+        EXPECT_EQ(line.find("第：  2 /3"), std::string::npos) << line;
+        EXPECT_EQ(line.find("宝贝下载完成"), std::string::npos) << line;
+    }
 }
 
 TEST_F(CollectorTest, ShopsReadInEveryLayoutAndCountForm) {

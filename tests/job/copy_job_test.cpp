@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 using testing::RecordingHost;
 
 // Offer ids tell the scripted engine what to do: "ok…" appends a row, "fail…" adds none,
-// "block…" waits (passing the job's gate) until released or stopped.
+// "why…" adds none and says why twice, "block…" waits (passing the job's gate) until released or
+// stopped.
 class ScriptedEngine : public ItemEngine {
 public:
     explicit ScriptedEngine(std::atomic<bool>& released) : released_(released) {}
@@ -42,6 +43,11 @@ public:
         }
         if (task.offerId.starts_with("fail"))
             return;
+        if (task.offerId.starts_with("why")) {
+            job.reportFailure("first reason");
+            job.reportFailure("second reason");
+            return;
+        }
         job.appendRow(task, "row:" + task.offerId + "\r\n");
     }
 
@@ -114,6 +120,69 @@ protected:
 
 const std::string logTimePattern =
     "^\\d{4}年\\d{1,2}月\\d{1,2}日(\\d{1,2}时(\\d{1,2}分(\\d{1,2}秒)?)?)?";
+
+TEST_F(CopyJobTest, EveryItemsOutcomeIsToldWithTheFirstReason) {
+    fill({"ok1", "fail1", "why1"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+
+    std::map<std::string, ItemOutcome> told;
+    for (const ItemOutcome& outcome : host_->outcomes())
+        told[outcome.offerId] = outcome;
+    ASSERT_EQ(host_->outcomes().size(), 3u);
+    EXPECT_TRUE(told["ok1"].copied);
+    EXPECT_EQ(told["ok1"].reason, "");
+    EXPECT_EQ(told["ok1"].itemNumber, 1);
+    EXPECT_EQ(told["ok1"].itemCount, 3);
+    EXPECT_FALSE(told["fail1"].copied);
+    EXPECT_EQ(told["fail1"].reason, jobtext::noRowReason);
+    EXPECT_EQ(told["fail1"].title, "标题fail1");
+    EXPECT_FALSE(told["why1"].copied);
+    EXPECT_EQ(told["why1"].reason, "first reason");
+}
+
+TEST_F(CopyJobTest, ItemsCutOffByAStopAreNotTold) {
+    fill({"ok1", "block1"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    for (int i = 0; i < 5000 && host_->outcomes().empty(); ++i)
+        std::this_thread::sleep_for(1ms);
+    job_->stop(StopAnswer::No);
+    job_->waitUntilIdle();
+    released_ = true;
+    job_.reset();
+    ASSERT_EQ(host_->outcomes().size(), 1u);
+    EXPECT_EQ(host_->outcomes()[0].offerId, "ok1");
+}
+
+TEST_F(CopyJobTest, StartIsRefusedWithoutAUsablePackagePath) {
+    // A file stands where the package's folder would be made.
+    std::ofstream(dir_ / "blocked") << "a file";
+    const std::string blocked = (dir_ / "blocked" / "out").string();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", std::string(jobtext::noSavePath)},
+        {"  ", std::string(jobtext::noSavePath)},
+        {blocked + "/goods.csv", std::string(jobtext::folderNotCreatable) + blocked},
+    };
+    fill({"ok1"});
+    for (const auto& [path, message] : cases) {
+        host_->setSavePathText(path);
+        EXPECT_FALSE(job_->start()) << path;
+        ASSERT_FALSE(host_->messages().empty());
+        EXPECT_EQ(host_->messages().back(), "提示|" + message);
+    }
+    // Refused before anything else of the start: no log, no wizard, no worker.
+    EXPECT_TRUE(host_->log().empty());
+    EXPECT_EQ(host_->wizardShown, 0);
+    EXPECT_EQ(host_->runningControls, 0);
+
+    // A missing folder is made.
+    host_->setSavePathText((dir_ / "new" / "folder" / "goods.csv").string());
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "new" / "folder" / "goods.csv"));
+}
 
 TEST_F(CopyJobTest, EveryEntryIsTakenExactlyOnceAndThePackageWritten) {
     fill(ids("ok", 23));

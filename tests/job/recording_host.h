@@ -46,6 +46,10 @@ public:
     StopAnswer askStop() override { return stopAnswer; }
     void clearPastedLines() override { ++pastedLinesCleared; }
     std::string desktopDirectory() override { return desktop_; }
+    void itemFinished(const ItemOutcome& outcome) override {
+        std::lock_guard lock(mutex_);
+        outcomes_.push_back(outcome);
+    }
 
     std::vector<std::string> log() const {
         std::lock_guard lock(mutex_);
@@ -58,6 +62,10 @@ public:
     std::vector<JobCounts> completions() const {
         std::lock_guard lock(mutex_);
         return completions_;
+    }
+    std::vector<ItemOutcome> outcomes() const {
+        std::lock_guard lock(mutex_);
+        return outcomes_;
     }
 
     WizardOutcome wizardAnswer = WizardOutcome::Confirmed;
@@ -76,6 +84,7 @@ private:
     std::vector<std::string> log_;
     std::vector<std::string> messages_;
     std::vector<JobCounts> completions_;
+    std::vector<ItemOutcome> outcomes_;
 };
 
 } // namespace caskwell::testing

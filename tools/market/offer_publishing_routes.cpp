@@ -26,6 +26,14 @@ void addOfferPublishingRoutes(Router& router) {
                 offerPublishingAnswer(request.body, request.header("Cookie"),
                                       request.header("Referer")));
     });
+    // The login browser's page: one button that signs the browser in.
+    router.add("/member/login.jhtml", [](const Request&, Response& response) {
+        gbkPage(response, "text/html",
+                "<html><head><meta charset=\"gbk\" /><title>会员登录</title></head><body>"
+                "<h3>示例市场 会员登录</h3><form method=\"get\" action=\"" +
+                    std::string(offerSignInPath) +
+                    "\"><button type=\"submit\">登录示例账号</button></form></body></html>");
+    });
     router.add(std::string(offerSignInPath), [](const Request&, Response& response) {
         response.addHeader("Set-Cookie", std::string(offerSessionCookie) + "; Path=/");
         gbkPage(response, "text/html", "<html><body>登录成功</body></html>");

@@ -1,0 +1,52 @@
+#pragma once
+// The line under the operation log: how far the copy job or the collection has come, with a
+// bar, and a button that lists the job's failed items with their reasons.
+
+#include "collect/collect_host.h"
+#include "job/job_host.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace caskwell {
+
+class ProgressLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressLine(QWidget* parent = nullptr);
+
+    // A copy job of `total` items begins: the counts start again.
+    void startJob(int total);
+    void itemFinished(const ItemOutcome& outcome);
+
+    // A collection begins; until its first progress the bar only shows that it works.
+    void startCollection();
+    void showCollection(const CollectProgress& progress);
+    // The collection ended; `stopped` when it was stopped before its end.
+    void collectionEnded(bool stopped);
+
+    // The failed items of the last job, in the order they ended.
+    const std::vector<ItemOutcome>& failedItems() const { return failed_; }
+
+signals:
+    void failedItemsRequested();
+
+private:
+    void showJobCounts();
+
+    QLabel* text_;
+    QProgressBar* bar_;
+    QPushButton* failures_;
+    int total_ = 0;
+    int done_ = 0;
+    int copied_ = 0;
+    std::vector<ItemOutcome> failed_;
+    bool collectionShown_ = false; // a collection's progress has been shown
+};
+
+} // namespace caskwell
