@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace caskwell::testing {
 namespace {
@@ -90,20 +91,6 @@ TEST_F(CliContractTest, AListThatIsNoListIsRefusedAndKept) {
     EXPECT_EQ(fileBytes(list), utf8);
 }
 
-TEST_F(CliContractTest, AnUnwritablePackageLeavesTheListAsItWas) {
-    const auto list = env_.writeList("list.txt", {"600000000004", "600000000005"});
-    const std::string before = fileBytes(list);
-    // A folder stands where the package file should be.
-    const auto out = env_.dir() / "out" / "goods.csv";
-    std::filesystem::create_directories(out);
-    const CliResult result =
-        copy({"--list", list.string(), "--out", out.string(), "--update-list"});
-    EXPECT_EQ(result.exitCode, 1) << result.err;
-    EXPECT_NE(result.out.find(" 文件写失败！"), std::string::npos);
-    EXPECT_NE(result.err.find("成功下载： 0"), std::string::npos) << result.err;
-    EXPECT_EQ(fileBytes(list), before);
-}
-
 class SlowMarketContractTest : public ::testing::Test {
 protected:
     static market::MarketOptions slow() {
@@ -131,6 +118,25 @@ TEST_F(SlowMarketContractTest, TwoCtrlCsStopWithoutWritingAndKeepTheList) {
     // Each Ctrl-C says what it does.
     EXPECT_NE(result.err.find("已完成的宝贝写入数据包"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("不写数据包，直接结束"), std::string::npos) << result.err;
+}
+
+// A folder that takes the package file's place while the job runs: even root cannot write there.
+TEST_F(SlowMarketContractTest, AnUnwritablePackageLeavesTheListAsItWas) {
+    const auto list = env_.writeList("list.txt", {"600000000004", "600000000005"});
+    const std::string before = fileBytes(list);
+    const auto out = env_.dir() / "out" / "goods.csv";
+    std::filesystem::create_directories(out.parent_path());
+    std::thread blocker([&out] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::filesystem::create_directories(out);
+    });
+    const CliResult result = runCli({"--home", env_.homeDir().string(), "copy", "--list",
+                                     list.string(), "--out", out.string(), "--update-list"});
+    blocker.join();
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.out.find(" 文件写失败！"), std::string::npos);
+    EXPECT_NE(result.err.find("成功下载： 0"), std::string::npos) << result.err;
+    EXPECT_EQ(fileBytes(list), before);
 }
 
 TEST_F(CliContractTest, AClosedStandardOutputDoesNotEndTheJob) {

@@ -19,9 +19,13 @@ TEST(ImageNameTest, DigestOfTheGbkBytesOfStampTitleAndOfferId) {
 }
 
 TEST(ImageNameTest, StampCountsMillisecondsFromTheYear3000) {
-    const std::time_t before = std::time(nullptr);
+    // Not time(), whose coarse clock may still show the previous second.
+    const auto now = [] {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    };
+    const std::time_t before = now();
     const long long stamp = clockStamp();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = now();
     std::tm first{};
     std::tm last{};
     localtime_r(&before, &first);
