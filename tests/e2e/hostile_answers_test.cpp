@@ -37,8 +37,10 @@ TEST(HostileAnswers, EndBoundedWithTheAnswerRefused) {
         const CliResult result = runCli({"--home", env.homeDir().string(), "copy", "--list",
                                          list.string(), "--out", out.string()});
 
-        EXPECT_NE(result.exitCode, 2) << c.what << "\n" << result.err;
-        EXPECT_NE(result.out.find(" 文件写成功！"), std::string::npos) << c.what << result.out;
+        // The item lost its catalogue to the hostile answer: it stays in the list, not written.
+        EXPECT_EQ(result.exitCode, 3) << c.what << "\n" << result.err;
+        EXPECT_NE(result.out.find(" 下载失败，宝贝未写入数据包："), std::string::npos)
+            << c.what << result.out;
         // Each bomb unpacks to 1 GiB; a client that stops at its limit stays far below.
         EXPECT_LT(childPeakMegabytes(), 512) << c.what;
         for (const std::string& path : c.servicePaths)

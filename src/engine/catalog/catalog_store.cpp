@@ -68,7 +68,11 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
     }
     if (!catalogueFailed(content))
         return content;
-    content = fallbackContent(cid, file, missing);
+    std::optional<DownloadFailure> refused;
+    content = fallbackContent(cid, file, missing, refused);
+    // A catalogue lost to a failed tool or to a hostile answer fails the item.
+    if (!toolFailure)
+        toolFailure = std::move(refused);
     if (toolFailure && catalogueFailed(content))
         noteDownloadFailure(toolFailure->address, toolFailure->reason);
     return content;
@@ -76,7 +80,7 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
 
 std::string CatalogStore::fallbackContent(std::string_view cid,
                                           const std::optional<std::filesystem::path>& file,
-                                          bool& missing) {
+                                          bool& missing, std::optional<DownloadFailure>& refused) {
     const UnrecordedDownloads fallbacks;
     std::error_code error;
     std::string content;
@@ -87,7 +91,7 @@ std::string CatalogStore::fallbackContent(std::string_view cid,
     }
     if (!content.empty())
         return content;
-    content = auxiliaryContent(cid);
+    content = auxiliaryContent(cid, refused);
     if (file)
         replaceFileContent(*file, content);
     missing = true;
@@ -127,14 +131,19 @@ std::string CatalogStore::archiveContent(std::string_view cid, const std::filesy
 
 // The auxiliary service answers with gzip-compressed GBK text; one that unpacks past the limit
 // is a failed answer.
-std::string CatalogStore::auxiliaryContent(std::string_view cid) {
+std::string CatalogStore::auxiliaryContent(std::string_view cid,
+                                           std::optional<DownloadFailure>& refused) {
     if (hosts_.auxCategoryHost.empty())
         return {};
-    const std::string body =
-        download_("http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid));
+    const std::string address =
+        "http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid);
+    const std::string body = download_(address);
     const std::optional<std::string> inflated = gzipInflate(body);
-    if (!inflated)
+    if (!inflated) {
+        refused = DownloadFailure{address, "answer unpacks to more than " +
+                                               std::to_string(unpackLimit()) + " bytes"};
         return {};
+    }
     return gbkToUtf8(fromGbk(*inflated));
 }
 

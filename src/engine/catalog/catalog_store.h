@@ -6,6 +6,7 @@
 
 #include "config/app_home.h"
 #include "config/service_hosts.h"
+#include "web/download_failures.h"
 #include "web/downloader.h"
 
 #include <chrono>
@@ -54,11 +55,13 @@ public:
 private:
     std::string contentOf(std::string_view cid, bool& missing);
     // The archive, else the auxiliary service (then the category counts as missing).
+    // `refused` tells of an answer that unpacked past the limit.
     std::string fallbackContent(std::string_view cid,
-                                const std::optional<std::filesystem::path>& file, bool& missing);
+                                const std::optional<std::filesystem::path>& file, bool& missing,
+                                std::optional<DownloadFailure>& refused);
     std::string recentFileContent(const std::filesystem::path& file) const;
     std::string archiveContent(std::string_view cid, const std::filesystem::path& file);
-    std::string auxiliaryContent(std::string_view cid);
+    std::string auxiliaryContent(std::string_view cid, std::optional<DownloadFailure>& refused);
 
     AppHome home_;
     ServiceHosts hosts_;
