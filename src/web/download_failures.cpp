@@ -32,4 +32,20 @@ UnrecordedDownloads::~UnrecordedDownloads() {
     threadRecord = suspended_;
 }
 
+namespace {
+thread_local bool singleTry = false;
+} // namespace
+
+SingleTryDownloads::SingleTryDownloads() : previous_(singleTry) {
+    singleTry = true;
+}
+
+SingleTryDownloads::~SingleTryDownloads() {
+    singleTry = previous_;
+}
+
+bool singleTryDownloads() {
+    return singleTry;
+}
+
 } // namespace caskwell

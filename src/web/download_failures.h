@@ -47,4 +47,20 @@ private:
     DownloadFailureRecord* suspended_;
 };
 
+// For its lifetime the calling thread's downloads are not tried again after a transient
+// failure: for a source whose fallbacks are asked first, before it gets its retries.
+class SingleTryDownloads {
+public:
+    SingleTryDownloads();
+    ~SingleTryDownloads();
+    SingleTryDownloads(const SingleTryDownloads&) = delete;
+    SingleTryDownloads& operator=(const SingleTryDownloads&) = delete;
+
+private:
+    bool previous_;
+};
+
+// Whether a SingleTryDownloads is in force on the calling thread.
+bool singleTryDownloads();
+
 } // namespace caskwell

@@ -52,9 +52,10 @@ std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry) 
 
 TransferResult retriedTransfer(const TransferRequest& request) {
     const WebLimits limits = webLimits();
+    const int retries = singleTryDownloads() ? 0 : limits.retries;
     TransferResult result = transfer(request);
-    for (int retry = 1; retry <= limits.retries && isFailedDownload(result) &&
-                        (result.retryable || result.complete);
+    for (int retry = 1;
+         retry <= retries && isFailedDownload(result) && (result.retryable || result.complete);
          ++retry) {
         if (!waitBeforeRetry(retryWait(limits.retryDelay, retry)))
             return result;

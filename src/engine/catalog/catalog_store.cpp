@@ -53,16 +53,24 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
         std::filesystem::create_directories(file->parent_path(), error);
 
     std::string content = file ? recentFileContent(*file) : std::string();
+    // The property tool's answer, and the failure it met on the way, if any.
+    const auto askTool = [&](std::optional<DownloadFailure>& failure) {
+        const DownloadFailureRecord toolDownload;
+        std::string answer =
+            hosts_.taobaoOpenHost.empty()
+                ? std::string()
+                : download_("http://" + hosts_.taobaoOpenHost +
+                            "/apitools/ajax_props.do?act=props&cid=" + std::string(cid));
+        failure = toolDownload.failure();
+        return answer;
+    };
     // A property tool that failed on the way fails the item only when no fallback has the
-    // catalogue either.
+    // catalogue either. It is tried once before the fallbacks, and gets its retries only when
+    // they have nothing: every worker waits for this lock.
     std::optional<DownloadFailure> toolFailure;
     if (content.size() < catalogueMinimumBytes) {
-        const DownloadFailureRecord toolDownload;
-        content = hosts_.taobaoOpenHost.empty()
-                      ? std::string()
-                      : download_("http://" + hosts_.taobaoOpenHost +
-                                  "/apitools/ajax_props.do?act=props&cid=" + std::string(cid));
-        toolFailure = toolDownload.failure();
+        const SingleTryDownloads firstTry;
+        content = askTool(toolFailure);
         if (file)
             replaceFileContent(*file, content);
     }
@@ -70,6 +78,15 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
         return content;
     std::optional<DownloadFailure> refused;
     content = fallbackContent(cid, file, missing, refused);
+    if (toolFailure && catalogueFailed(content)) {
+        std::string retried = askTool(toolFailure);
+        if (!toolFailure && !catalogueFailed(retried)) {
+            if (file)
+                replaceFileContent(*file, retried);
+            missing = false;
+            return retried;
+        }
+    }
     // A catalogue lost to a failed tool or to a hostile answer fails the item.
     if (!toolFailure)
         toolFailure = std::move(refused);
@@ -81,7 +98,9 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
 std::string CatalogStore::fallbackContent(std::string_view cid,
                                           const std::optional<std::filesystem::path>& file,
                                           bool& missing, std::optional<DownloadFailure>& refused) {
+    // Their failures are not the item's, and they are not tried again: the property tool is.
     const UnrecordedDownloads fallbacks;
+    const SingleTryDownloads once;
     std::error_code error;
     std::string content;
 
