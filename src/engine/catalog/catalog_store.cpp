@@ -98,9 +98,7 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
 std::string CatalogStore::fallbackContent(std::string_view cid,
                                           const std::optional<std::filesystem::path>& file,
                                           bool& missing, std::optional<DownloadFailure>& refused) {
-    // Their failures are not the item's, and they are not tried again: the property tool is.
-    const UnrecordedDownloads fallbacks;
-    const SingleTryDownloads once;
+    const UnrecordedDownloads fallbacks; // their failures are not the item's
     std::error_code error;
     std::string content;
 
@@ -156,6 +154,9 @@ std::string CatalogStore::auxiliaryContent(std::string_view cid,
         return {};
     const std::string address =
         "http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid);
+    // The last resort answers a category it does not know with an error page: asked once, it
+    // does not hold every worker at the catalogue lock through the waits of its retries.
+    const SingleTryDownloads once;
     const std::string body = download_(address);
     const std::optional<std::string> inflated = gzipInflate(body);
     if (!inflated) {
