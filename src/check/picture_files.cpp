@@ -1,17 +1,12 @@
 #include "check/picture_files.h"
 
+#include "text/image_type.h"
 #include "text/text_split.h"
 
 #include <fstream>
 #include <set>
 
 namespace caskwell {
-
-bool looksLikePicture(std::string_view bytes) {
-    return bytes.starts_with("\xFF\xD8\xFF") || bytes.starts_with("\x89PNG") ||
-           bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a") || bytes.starts_with("BM") ||
-           (bytes.starts_with("RIFF") && bytes.substr(8).starts_with("WEBP"));
-}
 
 std::vector<PackageProblem> pictureFileProblems(int row, const std::filesystem::path& file) {
     const std::string name = file.string();
@@ -25,7 +20,7 @@ std::vector<PackageProblem> pictureFileProblems(int row, const std::filesystem::
     std::ifstream in(file, std::ios::binary);
     char leading[12] = {};
     in.read(leading, sizeof leading);
-    if (!looksLikePicture(std::string_view(leading, static_cast<std::size_t>(in.gcount()))))
+    if (!isPictureData(std::string_view(leading, static_cast<std::size_t>(in.gcount()))))
         return {{row, ProblemCode::PictureNotImage, "不是图片文件：" + name}};
     if (size > maxPictureBytes)
         return {{row, ProblemCode::PictureTooLarge,

@@ -14,9 +14,6 @@ namespace caskwell {
 
 inline constexpr std::uintmax_t maxPictureBytes = 3 * 1024 * 1024;
 
-// Whether the bytes start like a JPEG, PNG, GIF, BMP or WebP picture.
-bool looksLikePicture(std::string_view leadingBytes);
-
 // The problems of the picture file `file` of row `row`: missing (or not a regular file), not a
 // picture, or larger than 3 MB; empty when the file is fine.
 std::vector<PackageProblem> pictureFileProblems(int row, const std::filesystem::path& file);
