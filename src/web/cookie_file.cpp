@@ -42,6 +42,9 @@ std::optional<Cookie> parseLine(std::string_view line) {
     cookie.hostOnly = fields[1] != "TRUE";
     if (domain.starts_with('.'))
         domain.remove_prefix(1);
+    // No host is empty or starts with "#"; written back, such a line would be lost or a comment.
+    if (domain.empty() || domain.starts_with('#'))
+        return std::nullopt;
     cookie.domain = lowerAscii(domain);
     cookie.path = fields[2];
     cookie.secure = fields[3] == "TRUE";

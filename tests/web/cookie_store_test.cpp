@@ -324,6 +324,8 @@ TEST_F(CookieFileTest, LoadingSkipsExpiredAndDamagedLines) {
                            "e.com\tFALSE\t/\n"
                            "e.com\tFALSE\t/a\rb\tFALSE\t0\tcr\t1\n"
                            "e.com\tFALSE\t/\tFALSE\t0\tctl\t\x01\n"
+                           ".#e.com\tFALSE\t/\tFALSE\t0\thash\t1\n"
+                           ".\tTRUE\t/\tFALSE\t0\tnohost\t1\n"
                            "\n"
                            ".e.com\tTRUE\t/\tFALSE\t4102444800\tempty\t\n";
     CookieStore store;
