@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
 #include <csignal>
+#include <iostream>
 
 int main(int argc, char** argv) {
     CLI::App app{"Caskwell: copies 1688 items into Taobao Assistant and Business Assistant "
