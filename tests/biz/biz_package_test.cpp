@@ -7,6 +7,7 @@
 #include "job/default_package_path.h"
 #include "market/offer_publishing_fixtures.h"
 #include "market/sample_pictures.h"
+#include "text/gbk_codec.h"
 #include "web/cookie_store.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +16,6 @@
 
 namespace caskwell::testing {
 namespace {
-
-// UTF-16 little-endian bytes read back as UTF-8, one unit at a time (the fixtures hold no
-// characters outside the basic plane).
-std::string fromUtf16Le(std::string_view bytes) {
-    std::string text;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const unsigned unit =
-            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (unit < 0x80) {
-            text += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            text += static_cast<char>(0xC0 | unit >> 6);
-            text += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | unit >> 12);
-            text += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (unit & 0x3F));
-        }
-    }
-    return text;
-}
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
