@@ -4,6 +4,7 @@ namespace caskwell {
 
 namespace {
 thread_local DownloadFailureRecord* threadRecord = nullptr;
+thread_local bool singleTry = false;
 } // namespace
 
 DownloadFailureRecord::DownloadFailureRecord() : previous_(threadRecord) {
@@ -31,10 +32,6 @@ UnrecordedDownloads::UnrecordedDownloads() : suspended_(threadRecord) {
 UnrecordedDownloads::~UnrecordedDownloads() {
     threadRecord = suspended_;
 }
-
-namespace {
-thread_local bool singleTry = false;
-} // namespace
 
 SingleTryDownloads::SingleTryDownloads() : previous_(singleTry) {
     singleTry = true;
