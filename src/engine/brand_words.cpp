@@ -15,7 +15,8 @@ BrandWordList parseBrandWords(std::string_view reply) {
 BrandWordList fetchBrandWords(const ServiceHosts& hosts) {
     if (hosts.makerServiceHost.empty())
         return {};
-    return parseBrandWords(timedDownload("http://" + hosts.makerServiceHost + "/move/pinpaici.php"));
+    return parseBrandWords(
+        timedDownload("http://" + hosts.makerServiceHost + "/move/pinpaici.php"));
 }
 
 } // namespace caskwell
