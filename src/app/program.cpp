@@ -6,12 +6,14 @@
 #include "app/chinese_texts.h"
 #include "app/main_window.h"
 #include "app/message_boxes.h"
+#include "app/qt_text.h"
 #include "app/quit_on_signals.h"
 #include "app/splash_window.h"
 #include "app/tray_icon.h"
 #include "app/wizard_dialog.h"
 #include "demo/demo_market.h"
 #include "session/program_session.h"
+#include "text/log_time.h"
 #include "web/cookie_store.h"
 
 #include <QApplication>
@@ -35,7 +37,9 @@ constexpr int shopItem = 4;
 
 Program::Program(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
-Program::~Program() = default;
+Program::~Program() {
+    sharedCookieStore().reportSaveFailures({});
+}
 
 bool Program::start() {
     quitOnSignals_ = std::make_unique<QuitOnSignals>();
@@ -66,6 +70,15 @@ bool Program::start() {
     browser_ = std::make_unique<BrowserProfile>(
         demo_ ? std::filesystem::path() : session_->home.browserFolder(), sharedCookieStore());
     window_ = std::make_unique<MainWindow>(*session_, *browser_, session_->itemEngines());
+    // Saves run on the thread that changed a cookie; the log belongs to this one.
+    sharedCookieStore().reportSaveFailures([this](const std::filesystem::path& file) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, line = logTime() + "  " + cookieSaveFailedText(file) + "\r\n"] {
+                window_->appendLog(qText(line));
+            },
+            Qt::QueuedConnection);
+    });
     // Ends every event loop, modal windows' included, without asking the windows to close
     // (which would ask the exit question again).
     connect(window_.get(), &MainWindow::exitConfirmed, this, [] { QCoreApplication::exit(0); });

@@ -30,6 +30,10 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     return session;
 }
 
+std::string cookieSaveFailedText(const std::filesystem::path& file) {
+    return "无法保存 cookie 文件：" + file.string();
+}
+
 EngineEnvironment ProgramSession::engineEnvironment() const {
     return {hosts, home, brandWords, &categories, catalogs.get()};
 }

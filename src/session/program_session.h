@@ -14,6 +14,7 @@
 #include "job/item_engine.h"
 #include "job/item_list.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,5 +45,8 @@ struct ProgramSession {
 // cookie store and trusts the extra certificate file. Problems that leave the program usable
 // are reported in `warning`.
 std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument);
+
+// Tells the user that the cookies could not be saved to `file` (no line end).
+std::string cookieSaveFailedText(const std::filesystem::path& file);
 
 } // namespace caskwell

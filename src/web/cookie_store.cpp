@@ -1,6 +1,5 @@
 #include "web/cookie_store.h"
 
-#include "web/cookie_file.h"
 #include "web/set_cookie.h"
 #include "web/url.h"
 
@@ -34,7 +33,18 @@ Cookie normalised(Cookie cookie) {
 
 } // namespace
 
-CookieStore::CookieStore(Clock clock) : clock_(std::move(clock)) {}
+CookieStore::CookieStore(Clock clock, FileWriter writer)
+    : clock_(std::move(clock)), writer_(std::move(writer)) {}
+
+CookieStore::~CookieStore() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    saveWanted_.notify_one();
+    if (saver_.joinable())
+        saver_.join();
+}
 
 void CookieStore::store(Cookie cookie, CookieSource source, Changes& changes) {
     const CookieTime now = clock_();
@@ -66,8 +76,50 @@ std::vector<Cookie> CookieStore::liveLocked() const {
     return live;
 }
 
-bool CookieStore::saveLocked() const {
-    return !file_.empty() && saveCookieFile(file_, liveLocked());
+void CookieStore::markUnsavedLocked() {
+    if (file_.empty())
+        return;
+    ++changeCount_;
+    saveWanted_.notify_one();
+}
+
+void CookieStore::saveWhileUnsaved() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        saveWanted_.wait(lock, [this] { return ending_ || savedCount_ < changeCount_; });
+        if (savedCount_ == changeCount_)
+            return;
+        const std::uint64_t saving = changeCount_;
+        const std::vector<Cookie> snapshot = liveLocked();
+        const std::filesystem::path path = file_;
+        lock.unlock();
+        const bool saved = writer_(path, snapshot);
+        lock.lock();
+        const bool firstFailure = !saved && !saveFailing_;
+        saveFailing_ = !saved;
+        if (firstFailure) {
+            lock.unlock();
+            {
+                std::lock_guard report(reportMutex_);
+                if (report_)
+                    report_(path);
+            }
+            lock.lock();
+        }
+        savedCount_ = saving;
+        saveDone_.notify_all();
+    }
+}
+
+void CookieStore::waitForSave() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t wanted = changeCount_;
+    saveDone_.wait(lock, [&] { return savedCount_ >= wanted; });
+}
+
+void CookieStore::reportSaveFailures(SaveFailureReport report) {
+    std::lock_guard lock(reportMutex_);
+    report_ = std::move(report);
 }
 
 void CookieStore::deliver(const Changes& changes) {
@@ -93,7 +145,7 @@ void CookieStore::setFromResponse(std::string_view url, std::string_view setCook
             return;
         store(std::move(*cookie), CookieSource::Web, changes);
         if (!changes.empty())
-            saveLocked();
+            markUnsavedLocked();
     }
     deliver(changes);
 }
@@ -130,7 +182,7 @@ void CookieStore::add(const Cookie& cookie, CookieSource source) {
         std::lock_guard lock(mutex_);
         store(clean, source, changes);
         if (!changes.empty())
-            saveLocked();
+            markUnsavedLocked();
     }
     deliver(changes);
 }
@@ -151,7 +203,7 @@ void CookieStore::remove(std::string_view name, std::string_view domain, std::st
             return;
         changes.push_back({CookieChange::Kind::Removed, *slot, source});
         cookies_.erase(slot);
-        saveLocked();
+        markUnsavedLocked();
     }
     deliver(changes);
 }
@@ -164,7 +216,7 @@ void CookieStore::clear(CookieSource source) {
             changes.push_back({CookieChange::Kind::Removed, std::move(cookie), source});
         cookies_.clear();
         if (!changes.empty())
-            saveLocked();
+            markUnsavedLocked();
     }
     deliver(changes);
 }
@@ -187,17 +239,20 @@ bool CookieStore::attachFile(const std::filesystem::path& path) {
     if (!loaded)
         return false;
     Changes changes;
-    bool saved = false;
     {
         std::lock_guard lock(mutex_);
         for (const Cookie& cookie : *loaded)
             if (storable(cookie))
                 store(cookie, CookieSource::Web, changes);
         file_ = path;
-        saved = saveLocked();
+        markUnsavedLocked();
+        if (!saver_.joinable())
+            saver_ = std::thread(&CookieStore::saveWhileUnsaved, this);
     }
     deliver(changes);
-    return saved;
+    waitForSave();
+    std::lock_guard lock(mutex_);
+    return !saveFailing_;
 }
 
 namespace {

@@ -5,12 +5,16 @@
 // every download. Thread-safe.
 
 #include "web/cookie.h"
+#include "web/cookie_file.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace caskwell {
@@ -29,8 +33,14 @@ class CookieStore {
 public:
     using Clock = std::function<CookieTime()>;
     using Listener = std::function<void(const CookieChange&)>;
+    // Writes the cookies to the file; false when it could not.
+    using FileWriter =
+        std::function<bool(const std::filesystem::path&, const std::vector<Cookie>&)>;
+    using SaveFailureReport = std::function<void(const std::filesystem::path&)>;
 
-    explicit CookieStore(Clock clock = cookieClockNow);
+    explicit CookieStore(Clock clock = cookieClockNow, FileWriter writer = saveCookieFile);
+    // Saves the last changes first: no cookie is lost at the program's end.
+    ~CookieStore();
     CookieStore(const CookieStore&) = delete;
     CookieStore& operator=(const CookieStore&) = delete;
 
@@ -58,19 +68,42 @@ public:
 
     // Loads the cookies of `path` (a missing file holds none) and from then on saves the store
     // there after every change. False when the file could not be read or written.
+    //
+    // The saves are the store's own thread's: a change only marks the store unsaved, so no
+    // request waits for the disk. Changes made while the file is being written are saved
+    // together by one more write.
     bool attachFile(const std::filesystem::path& path);
+
+    // Returns once the changes made before the call are saved, or their save failed.
+    void waitForSave();
+
+    // `report` hears of the first save that fails after one that worked (not of every failure
+    // that follows). It runs on the store's saving thread and must not call the store. Once
+    // this returns, the previous report is not running and will not be called again.
+    void reportSaveFailures(SaveFailureReport report);
 
 private:
     using Changes = std::vector<CookieChange>;
     void store(Cookie cookie, CookieSource source, Changes& changes);
     std::vector<Cookie> liveLocked() const;
-    bool saveLocked() const; // false when there is no file or it could not be written
+    void markUnsavedLocked();
+    void saveWhileUnsaved(); // the saving thread
     void deliver(const Changes& changes);
 
     Clock clock_;
     mutable std::mutex mutex_;
     std::vector<Cookie> cookies_; // oldest first; a changed cookie keeps its place
     std::filesystem::path file_;
+    FileWriter writer_;
+    std::uint64_t changeCount_ = 0; // changes since the file was attached, the attach included
+    std::uint64_t savedCount_ = 0;  // the changes that the last save held
+    bool saveFailing_ = false;      // the last save failed
+    bool ending_ = false;
+    std::condition_variable saveWanted_;
+    std::condition_variable saveDone_;
+    std::thread saver_; // started by attachFile
+    std::mutex reportMutex_;
+    SaveFailureReport report_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;
     std::recursive_mutex deliveryMutex_;

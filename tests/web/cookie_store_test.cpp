@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -332,6 +336,83 @@ TEST_F(CookieFileTest, LoadingSkipsExpiredAndDamagedLines) {
     ASSERT_TRUE(store.attachFile(path));
     EXPECT_EQ(store.cookieHeaderFor("http://e.com/", true), "good=1; empty=");
     EXPECT_EQ(parseCookieFile(readAll(path)), store.list());
+}
+
+TEST_F(CookieFileTest, ChangesDuringASaveAreSavedByOneMoreWriteAndNoneIsLostAtTheEnd) {
+    const auto path = dir / "cookies.txt";
+    constexpr int threads = 8;
+    constexpr int changesEach = 100;
+    std::atomic<int> writes{0};
+    std::promise<void> diskAnswers;
+    const std::shared_future<void> answered = diskAnswers.get_future().share();
+    {
+        // A disk that holds up the first write after the attach until every change is made.
+        CookieStore store{cookieClockNow, [&](const auto& file, const auto& cookies) {
+                              if (++writes == 2)
+                                  answered.wait();
+                              return saveCookieFile(file, cookies);
+                          }};
+        ASSERT_TRUE(store.attachFile(path));
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&store, t] {
+                for (int n = 1; n <= changesEach; ++n)
+                    store.setFromResponse("http://e.com/",
+                                          "c" + std::to_string(t) + "=" + std::to_string(n));
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+        diskAnswers.set_value();
+    }
+    EXPECT_LE(writes.load(), 3) << "the attach, the held-up write, one more";
+    CookieStore reloaded;
+    ASSERT_TRUE(reloaded.attachFile(path));
+    std::map<std::string, std::string> onDisk;
+    for (const Cookie& cookie : reloaded.list())
+        onDisk[cookie.name] = cookie.value;
+    std::map<std::string, std::string> last;
+    for (int t = 0; t < threads; ++t)
+        last["c" + std::to_string(t)] = std::to_string(changesEach);
+    EXPECT_EQ(onDisk, last);
+}
+
+TEST_F(CookieFileTest, AFailedSaveIsReportedOnceUntilASaveWorksAgain) {
+    const auto path = dir / "cookies.txt";
+    std::atomic<bool> diskFull = false;
+    CookieStore store{cookieClockNow, [&](const auto& file, const auto& cookies) {
+                          return !diskFull && saveCookieFile(file, cookies);
+                      }};
+    std::vector<std::filesystem::path> reports;
+    store.reportSaveFailures([&](const std::filesystem::path& file) { reports.push_back(file); });
+    ASSERT_TRUE(store.attachFile(path));
+
+    diskFull = true;
+    for (const char* cookie : {"a=1", "b=1"}) {
+        store.setFromResponse("http://e.com/", cookie);
+        store.waitForSave();
+    }
+    store.remove("a", "e.com", "/");
+    store.waitForSave();
+    EXPECT_EQ(reports, std::vector{path});
+    EXPECT_EQ(parseCookieFile(readAll(path)), std::vector<Cookie>());
+
+    diskFull = false;
+    store.setFromResponse("http://e.com/", "c=1");
+    store.waitForSave();
+    EXPECT_EQ(parseCookieFile(readAll(path)), store.list()) << "the saves that failed catch up";
+    diskFull = true;
+    store.clear();
+    store.waitForSave();
+    EXPECT_EQ(reports, (std::vector{path, path}));
+
+    store.reportSaveFailures({});
+    diskFull = false;
+    store.setFromResponse("http://e.com/", "d=1");
+    store.waitForSave();
+    diskFull = true;
+    store.setFromResponse("http://e.com/", "e=1");
+    store.waitForSave();
+    EXPECT_EQ(reports.size(), 2u) << "no report after the owner disconnected";
 }
 
 TEST_F(CookieFileTest, AttachReportsAFileItCannotWrite) {
