@@ -39,17 +39,22 @@ std::string fetchHeaderText(std::string_view url, std::string_view extraHeaders,
 
 namespace {
 
-std::string fetchUpTo(std::size_t bodyLimit, std::string_view url, int method,
+std::string fetchUpTo(std::size_t bodyLimit, std::string_view url, HttpMethod method,
                       std::string_view postText, std::string* cookies,
                       std::string_view extraHeaders) {
     const WebLimits limits = webLimits();
     TransferRequest request;
     request.url = url;
-    if (method == methodPost) {
+    switch (method) {
+    case HttpMethod::Get:
+        break;
+    case HttpMethod::Post:
         request.method = "POST";
         request.body = toGbk(postText);
-    } else if (method == methodHead) {
+        break;
+    case HttpMethod::Head:
         request.method = "HEAD";
+        break;
     }
     request.headerLines =
         splitText(fetchHeaderText(url, extraHeaders, cookies ? *cookies : ""), "\r\n");
@@ -67,13 +72,13 @@ std::string fetchUpTo(std::size_t bodyLimit, std::string_view url, int method,
 
 } // namespace
 
-std::string fetch(std::string_view url, int method, std::string_view postText, std::string* cookies,
-                  std::string_view extraHeaders) {
+std::string fetch(std::string_view url, HttpMethod method, std::string_view postText,
+                  std::string* cookies, std::string_view extraHeaders) {
     return fetchUpTo(webLimits().pageBytes, url, method, postText, cookies, extraHeaders);
 }
 
 std::string fetchPicture(std::string_view url) {
-    return fetchUpTo(webLimits().pictureBytes, url, methodGet, {}, nullptr, {});
+    return fetchUpTo(webLimits().pictureBytes, url, HttpMethod::Get, {}, nullptr, {});
 }
 
 } // namespace caskwell

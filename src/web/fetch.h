@@ -7,16 +7,14 @@
 
 namespace caskwell {
 
-inline constexpr int methodGet = 0;
-inline constexpr int methodPost = 1;
-inline constexpr int methodHead = 2;
+enum class HttpMethod { Get, Post, Head };
 
 // The body of the response to `url` (no scheme means http), whatever its status; empty when no
 // connection could be made, when the thread's request gate refuses or cancels the request.
 // A transient failure is tried again and, when it persists, noted for the item being copied
 // (retried_transfer.h). The body is bounded by webLimits().pageBytes (a larger answer fails), the
 // exchange by the connect, idle and total limits.
-// `method`: methodGet, methodPost or methodHead; anything else is a GET. A POST sends `postText`
+// A POST sends `postText`
 // (text, like every text in the program) as its GBK bytes. `extraHeaders`: header lines joined
 // by "\r\n", sent before the default lines fetchHeaderText adds.
 // Cookies: without `cookies` the shared cookie store gives the Cookie line and keeps what every
@@ -24,8 +22,9 @@ inline constexpr int methodHead = 2;
 // non-empty text is sent as the Cookie line (never to another host a redirect leads to) and
 // afterwards becomes mergeCookies of itself and the cookies the final response set. Redirects are
 // followed, http to https included; https to http is refused (a failed download).
-std::string fetch(std::string_view url, int method = methodGet, std::string_view postText = {},
-                  std::string* cookies = nullptr, std::string_view extraHeaders = {});
+std::string fetch(std::string_view url, HttpMethod method = HttpMethod::Get,
+                  std::string_view postText = {}, std::string* cookies = nullptr,
+                  std::string_view extraHeaders = {});
 
 // A plain GET of a picture: as fetch, with the picture's body limit (webLimits().pictureBytes).
 std::string fetchPicture(std::string_view url);

@@ -109,7 +109,7 @@ TEST_F(FetchTest, PostSendsItsTextAsGbkAndNoHeadersOfCurlsOwn) {
                               "application/x-www-form-urlencoded; charset=GBK\r\nReferer: " +
                               url + "/form";
     std::string cookieText = "a=1";
-    const Echo echo = readEcho(fetch(url, methodPost, text, &cookieText, extra));
+    const Echo echo = readEcho(fetch(url, HttpMethod::Post, text, &cookieText, extra));
     EXPECT_EQ(echo.requestLine, "POST /diag/echo HTTP/1.1");
     EXPECT_EQ(echo.body, toGbk(text));
     const std::vector<std::string> expected{
@@ -125,52 +125,51 @@ TEST_F(FetchTest, PostSendsItsTextAsGbkAndNoHeadersOfCurlsOwn) {
     EXPECT_EQ(echo.headersBesidesHost(), expected);
 }
 
-TEST_F(FetchTest, MethodCodes) {
+TEST_F(FetchTest, Methods) {
     struct Case {
-        int method;
+        HttpMethod method;
         std::string requestLine;
         bool body;
     };
-    const std::vector<Case> cases{{methodGet, "GET /diag/echo HTTP/1.1", true},
-                                  {methodPost, "POST /diag/echo HTTP/1.1", true},
-                                  {methodHead, "", false},
-                                  {7, "GET /diag/echo HTTP/1.1", true}};
+    const std::vector<Case> cases{{HttpMethod::Get, "GET /diag/echo HTTP/1.1", true},
+                                  {HttpMethod::Post, "POST /diag/echo HTTP/1.1", true},
+                                  {HttpMethod::Head, "", false}};
     for (const Case& c : cases) {
         const std::uint64_t before = market->requestCount();
         const std::string body = fetch(http("/diag/echo"), c.method);
-        EXPECT_EQ(market->requestCount(), before + 1) << c.method;
-        EXPECT_EQ(readEcho(body).requestLine, c.requestLine) << c.method;
-        EXPECT_EQ(!body.empty(), c.body) << c.method;
+        EXPECT_EQ(market->requestCount(), before + 1) << static_cast<int>(c.method);
+        EXPECT_EQ(readEcho(body).requestLine, c.requestLine) << static_cast<int>(c.method);
+        EXPECT_EQ(!body.empty(), c.body) << static_cast<int>(c.method);
     }
 }
 
 TEST_F(FetchTest, SuppliedCookiesBypassTheStoreAndAreMerged) {
     cookies.setFromResponse(http("/"), "fromStore=1");
     std::string cookieText = "a=1; b=2";
-    fetch(http("/diag/set-cookie?h=" + queryValue("a=3; Path=/") + "&h=c%3D4"), methodGet, {},
+    fetch(http("/diag/set-cookie?h=" + queryValue("a=3; Path=/") + "&h=c%3D4"), HttpMethod::Get, {},
           &cookieText);
     EXPECT_EQ(cookieText, "a=3; c=4; b=2");
     EXPECT_EQ(cookies.cookieHeaderFor(http("/"), true), "fromStore=1");
 
-    const Echo echo = readEcho(fetch(http("/diag/echo"), methodGet, {}, &cookieText));
+    const Echo echo = readEcho(fetch(http("/diag/echo"), HttpMethod::Get, {}, &cookieText));
     EXPECT_EQ(echo.headersBesidesHost().back(), "Cookie: a=3; c=4; b=2");
     EXPECT_EQ(cookieText, "a=3; c=4; b=2");
 
     fetch(http("/diag/set-cookie?h=" +
                queryValue("b=deleted; expires=Thu, 01-Jan-1970 00:00:01 GMT")),
-          methodGet, {}, &cookieText);
+          HttpMethod::Get, {}, &cookieText);
     EXPECT_EQ(cookieText, "a=3; c=4");
 
     // An empty text is supplied too: no Cookie line at all, the store stays out.
     std::string empty;
-    const Echo bare = readEcho(fetch(http("/diag/echo"), methodGet, {}, &empty));
+    const Echo bare = readEcho(fetch(http("/diag/echo"), HttpMethod::Get, {}, &empty));
     EXPECT_EQ(bare.headersBesidesHost().size(), 5u);
 }
 
 TEST_F(FetchTest, AllOfManyCookiesAreReceived) {
     const std::string url = http("/diag/many-cookies?count=150&size=40"); // about 9000 bytes
     std::string cookieText;
-    fetch(url, methodGet, {}, &cookieText);
+    fetch(url, HttpMethod::Get, {}, &cookieText);
     EXPECT_EQ(std::ranges::count(cookieText, '='), 150);
     EXPECT_NE(cookieText.find("c149=" + std::string(40, 'v')), std::string::npos);
 
@@ -208,7 +207,7 @@ TEST_F(FetchTest, RedirectsAreFollowedWithTheRequestsHeaders) {
     for (const Case& c : cases) {
         const std::string url =
             http("/diag/redirect?code=" + std::to_string(c.code) + "&to=/diag/echo");
-        const Echo echo = readEcho(fetch(url, methodPost, "k=v", nullptr, "X-Mine: 1"));
+        const Echo echo = readEcho(fetch(url, HttpMethod::Post, "k=v", nullptr, "X-Mine: 1"));
         EXPECT_EQ(echo.requestLine, c.requestLine) << c.code;
         EXPECT_EQ(echo.body, c.keepsBody ? "k=v" : "") << c.code;
         EXPECT_EQ(echo.headersBesidesHost().at(1), "X-Mine: 1") << c.code;
@@ -228,7 +227,7 @@ TEST_F(FetchTest, SuppliedCookiesDoNotFollowARedirectToAnotherHost) {
     for (const Case& c : cases) {
         std::string cookieText = "account=secret";
         const Echo echo = readEcho(fetch(http("/diag/redirect?to=" + queryValue(c.target)),
-                                         methodGet, {}, &cookieText, "Cookie: own=1"));
+                                         HttpMethod::Get, {}, &cookieText, "Cookie: own=1"));
         bool sent = false;
         for (const std::string& line : echo.headers)
             sent = sent || line.starts_with("Cookie:");
@@ -263,7 +262,7 @@ TEST_F(FetchTest, BodiesWhateverTheStatusAndEmptyOnFailure) {
     EXPECT_EQ(fetch("http://127.0.0.1:1/"), ""); // nothing listens there
 
     std::string cookieText = "a = 1; b=deleted";
-    EXPECT_EQ(fetch(http("/diag/fail"), methodGet, {}, &cookieText), "");
+    EXPECT_EQ(fetch(http("/diag/fail"), HttpMethod::Get, {}, &cookieText), "");
     EXPECT_EQ(cookieText, "a=1"); // still normalised
 }
 
@@ -311,7 +310,7 @@ TEST_F(FetchTest, AGateThatRefusesSendsNothing) {
     ScopedRequestGate scope(&gate);
     const std::uint64_t before = market->requestCount();
     std::string cookieText = "a=1;  a=2";
-    EXPECT_EQ(fetch(http("/diag/echo"), methodGet, {}, &cookieText), "");
+    EXPECT_EQ(fetch(http("/diag/echo"), HttpMethod::Get, {}, &cookieText), "");
     EXPECT_EQ(cookieText, "a=1;  a=2");
     EXPECT_EQ(market->requestCount(), before);
 }
