@@ -71,20 +71,13 @@ std::vector<PackageProblem> bizRowProblems(int row, const RowColumns& columns,
                                            const DelimitedRecord& fields,
                                            const std::filesystem::path& imageFolder) {
     std::vector<PackageProblem> problems;
-    const auto add = [&](std::optional<PackageProblem> problem) {
-        if (problem)
-            problems.push_back(std::move(*problem));
-    };
-    add(titleProblem(row, columns.field(fields, "subject")));
-    add(categoryProblem(row, columns.field(fields, "postCategryId")));
-    add(ladderProblem(row, columns.field(fields, "priceRanges")));
-    add(featureListProblem(row, columns.field(fields, "productFeatureList")));
-    for (PackageProblem& problem : skuArrayProblems(row, columns.field(fields, "skuArray")))
-        problems.push_back(std::move(problem));
-    for (PackageProblem& problem :
-         pictureProblems(row, columns.field(fields, "imageList"), columns.field(fields, "details"),
-                         imageFolder, ".ali"))
-        problems.push_back(std::move(problem));
+    addProblem(problems, titleProblem(row, columns.field(fields, "subject")));
+    addProblem(problems, categoryProblem(row, columns.field(fields, "postCategryId")));
+    addProblem(problems, ladderProblem(row, columns.field(fields, "priceRanges")));
+    addProblem(problems, featureListProblem(row, columns.field(fields, "productFeatureList")));
+    addProblems(problems, skuArrayProblems(row, columns.field(fields, "skuArray")));
+    addProblems(problems, pictureProblems(row, columns.field(fields, "imageList"),
+                                          columns.field(fields, "details"), imageFolder, ".ali"));
     return problems;
 }
 

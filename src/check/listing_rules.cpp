@@ -50,8 +50,7 @@ std::vector<PackageProblem> pictureProblems(int row, std::string_view pictureCol
             {row, ProblemCode::TooManyPictures,
              "主图 " + std::to_string(entries.mainImages.size()) + " 张，最多 5 张"});
     const auto checkFile = [&](const std::filesystem::path& file) {
-        for (PackageProblem& problem : pictureFileProblems(row, file))
-            problems.push_back(std::move(problem));
+        addProblems(problems, pictureFileProblems(row, file));
     };
     for (const auto* names : {&entries.mainImages, &entries.saleImages})
         for (const std::string& name : *names)

@@ -82,9 +82,8 @@ PackageCheckResult checkPackageBytes(std::string_view bytes,
                                           std::to_string(columns.count())});
             continue;
         }
-        for (PackageProblem& problem : biz ? bizRowProblems(row, columns, fields, imageFolder)
-                                           : taobaoRowProblems(row, columns, fields, imageFolder))
-            check.problems.push_back(std::move(problem));
+        addProblems(check.problems, biz ? bizRowProblems(row, columns, fields, imageFolder)
+                                        : taobaoRowProblems(row, columns, fields, imageFolder));
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "check/package_problem.h"
 
+#include <iterator>
 #include <set>
 
 namespace caskwell {
@@ -38,6 +39,16 @@ std::string_view problemCodeName(ProblemCode code) {
         return "bad-feature-list";
     }
     return "unknown";
+}
+
+void addProblem(std::vector<PackageProblem>& problems, std::optional<PackageProblem> found) {
+    if (found)
+        problems.push_back(std::move(*found));
+}
+
+void addProblems(std::vector<PackageProblem>& problems, std::vector<PackageProblem> found) {
+    problems.insert(problems.end(), std::make_move_iterator(found.begin()),
+                    std::make_move_iterator(found.end()));
 }
 
 int PackageCheck::flaggedRows() const {

@@ -2,6 +2,7 @@
 // What the pre-flight check finds in a package: one problem of one item row, by a code that
 // names the listing rule the row would break.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ struct PackageProblem {
 
     bool operator==(const PackageProblem&) const = default;
 };
+
+// Appends the problem a rule found, if it found one.
+void addProblem(std::vector<PackageProblem>& problems, std::optional<PackageProblem> found);
+// Appends every problem a rule found.
+void addProblems(std::vector<PackageProblem>& problems, std::vector<PackageProblem> found);
 
 enum class PackageKind { Taobao, Biz };
 

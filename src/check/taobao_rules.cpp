@@ -95,24 +95,18 @@ std::vector<PackageProblem> taobaoRowProblems(int row, const RowColumns& columns
                                               const DelimitedRecord& fields,
                                               const std::filesystem::path& imageFolder) {
     std::vector<PackageProblem> problems;
-    const auto add = [&](std::optional<PackageProblem> problem) {
-        if (problem)
-            problems.push_back(std::move(*problem));
-    };
     const std::string_view price = columns.field(fields, "price");
     const std::string_view description = columns.field(fields, "description");
-    add(titleProblem(row, columns.field(fields, "title")));
-    add(categoryProblem(row, columns.field(fields, "cid")));
-    add(priceProblem(row, price));
-    for (PackageProblem& problem : skuProblems(row, price, columns.field(fields, "num"),
-                                               skuEntries(columns.field(fields, "skuProps"))))
-        problems.push_back(std::move(problem));
+    addProblem(problems, titleProblem(row, columns.field(fields, "title")));
+    addProblem(problems, categoryProblem(row, columns.field(fields, "cid")));
+    addProblem(problems, priceProblem(row, price));
+    addProblems(problems, skuProblems(row, price, columns.field(fields, "num"),
+                                      skuEntries(columns.field(fields, "skuProps"))));
     if (const std::size_t length = characterCount(description); length > maxDescriptionCharacters)
         problems.push_back({row, ProblemCode::DescriptionTooLong,
                             "描述 " + std::to_string(length) + " 字，超过 25000 字"});
-    for (PackageProblem& problem :
-         pictureProblems(row, columns.field(fields, "picture"), description, imageFolder, ".tbi"))
-        problems.push_back(std::move(problem));
+    addProblems(problems, pictureProblems(row, columns.field(fields, "picture"), description,
+                                          imageFolder, ".tbi"));
     return problems;
 }
 
