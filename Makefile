@@ -9,7 +9,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
 .PHONY: all deps configure build test demo sanitize tsan format bench clean
-.PHONY: sanitize-core fuzz
+.PHONY: sanitize-core fuzz format-check
 
 all: build
 
@@ -36,10 +36,11 @@ sanitize: deps
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS) --timeout 600
 
-# The core's tests (no Qt) built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core's tests built with AddressSanitizer and UndefinedBehaviorSanitizer, without the desktop
+# program: the core, the command line and the sample marketplace must build without Qt.
 sanitize-core: deps
 	cmake -S . -B $(SAN_CORE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_SANITIZE=ON -DCASKWELL_BUILD_APP=OFF
-	cmake --build $(SAN_CORE_DIR) -j $(JOBS) --target caskwell_core_tests
+	cmake --build $(SAN_CORE_DIR) -j $(JOBS) --target caskwell_core_tests caskwell-cli caskwell-market
 	ctest --test-dir $(SAN_CORE_DIR) --output-on-failure -j $(JOBS) --timeout 600
 
 # The fuzz targets of fuzz/, built with clang, each run FUZZ_SECONDS from its seed corpus.
@@ -79,6 +80,10 @@ package: build
 
 format:
 	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Fails on the first source file that `make format` would change.
+format-check:
+	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(SAN_CORE_DIR) $(FUZZ_DIR)
