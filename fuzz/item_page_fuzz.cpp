@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)saleImages(page);
     RunOptions options;
     options.adjustPrice = true;
-    options.priceOperator = "乘";
+    options.priceOperator = ArithmeticOperator::Multiply;
     options.priceOperand = 1.5;
     (void)readSkuList(page, options);
 

@@ -16,9 +16,20 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace caskwell {
 
 namespace {
+
+// The entries of the price operator list, in their order.
+constexpr std::pair<const char*, ArithmeticOperator> priceOperators[] = {
+    {"加", ArithmeticOperator::Add},
+    {"减", ArithmeticOperator::Subtract},
+    {"乘", ArithmeticOperator::Multiply},
+    {"除", ArithmeticOperator::Divide}};
+// The entry of the rounding list that rounds to whole yuan; the one before it does not round.
+constexpr int wholeYuanEntry = 1;
 
 // A drop-down list with nothing chosen yet.
 QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items) {
@@ -83,8 +94,10 @@ QWidget* WizardDialog::firstStep() {
     grid->addWidget(brandOther_, 1, 0);
 
     auto* priceRow = new QHBoxLayout;
-    priceOperator_ =
-        choiceList(page, "priceOperator", {qText("加"), qText("减"), qText("乘"), qText("除")});
+    QStringList operatorCaptions;
+    for (const auto& [caption, op] : priceOperators)
+        operatorCaptions << qText(caption);
+    priceOperator_ = choiceList(page, "priceOperator", operatorCaptions);
     priceOperand_ = new QLineEdit(page);
     priceOperand_->setObjectName("priceOperand");
     priceRounding_ = choiceList(page, "priceRounding", {QString(), qText("元以下四舍五入")});
@@ -130,9 +143,10 @@ void WizardDialog::showSecondStepBrowser() {
 void WizardDialog::confirm() {
     WizardControls controls;
     controls.adjustPrice = adjustPrice_->isChecked();
-    controls.priceOperator = priceOperator_->currentText().toStdString();
+    if (const int chosen = priceOperator_->currentIndex(); chosen >= 0)
+        controls.priceOperator = priceOperators[chosen].second;
     controls.operandText = priceOperand_->text().toStdString();
-    controls.priceRounding = priceRounding_->currentText().toStdString();
+    controls.roundToWholeYuan = priceRounding_->currentIndex() == wholeYuanEntry;
     controls.titleCleaning = titleCleaning_->isChecked();
     controls.swapImages = swapImages_->isChecked();
     controls.addSourceLink = addSourceLink_->isChecked();

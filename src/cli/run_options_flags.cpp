@@ -62,8 +62,11 @@ void addRunOptionFlags(CLI::App& command, RunOptionFlags& flags) {
 }
 
 bool applyRunOptionFlags(const RunOptionFlags& flags, RunOptions& options, std::string& refusal) {
-    static const std::map<std::string, std::string, std::less<>> operators{
-        {"add", "加"}, {"sub", "减"}, {"mul", "乘"}, {"div", "除"}};
+    static const std::map<std::string, ArithmeticOperator, std::less<>> operators{
+        {"add", ArithmeticOperator::Add},
+        {"sub", ArithmeticOperator::Subtract},
+        {"mul", ArithmeticOperator::Multiply},
+        {"div", ArithmeticOperator::Divide}};
     WizardControls controls;
     if (!flags.price.empty()) {
         const std::string word =
@@ -83,7 +86,7 @@ bool applyRunOptionFlags(const RunOptionFlags& flags, RunOptions& options, std::
             return false;
         }
         controls.operandText = plain.value_or("");
-        controls.priceRounding = flags.roundYuan ? "元以下四舍五入" : "";
+        controls.roundToWholeYuan = flags.roundYuan;
     }
     controls.titleCleaning = flags.cleanTitle;
     controls.swapImages = flags.swapImages;

@@ -2,19 +2,21 @@
 // The choices of the generation wizard, kept from their first confirm until the program exits.
 // Written only while no job runs; the workers only read them.
 
-#include <string>
+#include "text/numbers.h"
+
+#include <optional>
 
 namespace caskwell {
 
 struct RunOptions {
-    bool adjustPrice = false;    // "调整价格"
-    std::string priceOperator{}; // "加", "减", "乘", "除", or empty when none was chosen
-    double priceOperand = 0;     // the number the price is combined with
-    std::string priceRounding{}; // "元以下四舍五入" rounds to whole yuan; empty: no rounding
-    bool brandOther = false;     // "品牌改为“other/其他”"
-    bool titleCleaning = false;  // "去除标题中的品牌及违规词"
-    bool swapImages = false;     // "第1张主图与第3张主图交换"
-    bool addSourceLink = false;  // "在描述末尾加上原宝贝链接（透明方式隐藏）"
+    bool adjustPrice = false;                          // "调整价格"
+    std::optional<ArithmeticOperator> priceOperator{}; // none when none was chosen
+    double priceOperand = 0;                           // the number the price is combined with
+    bool roundToWholeYuan = false; // "元以下四舍五入"; otherwise to two places
+    bool brandOther = false;       // "品牌改为“other/其他”"
+    bool titleCleaning = false;    // "去除标题中的品牌及违规词"
+    bool swapImages = false;       // "第1张主图与第3张主图交换"
+    bool addSourceLink = false;    // "在描述末尾加上原宝贝链接（透明方式隐藏）"
 };
 
 } // namespace caskwell

@@ -11,7 +11,7 @@ WizardConfirmOutcome confirmWizard(const WizardControls& controls, const RunOpti
             return {false, current, UserMessage{"选择调整价格后，加减乘除后的空格不能为空！", ""}};
         options.priceOperator = controls.priceOperator;
         options.priceOperand = readNumber(controls.operandText);
-        options.priceRounding = controls.priceRounding;
+        options.roundToWholeYuan = controls.roundToWholeYuan;
     }
     options.adjustPrice = controls.adjustPrice;
     options.titleCleaning = controls.titleCleaning;

@@ -12,14 +12,14 @@ namespace caskwell {
 
 // The wizard's controls as they stand at confirm.
 struct WizardControls {
-    bool adjustPrice = false;    // "调整价格"
-    std::string priceOperator{}; // the operator list's text, empty when none was chosen
-    std::string operandText{};   // the operand box
-    std::string priceRounding{}; // the rounding list's text
-    bool titleCleaning = false;  // "去除标题中的品牌及违规词"
-    bool swapImages = false;     // "第1张主图与第3张主图交换"
-    bool addSourceLink = false;  // "在描述末尾加上原宝贝链接（透明方式隐藏）"
-    bool brandOther = false;     // "品牌改为“other/其他”"
+    bool adjustPrice = false;                          // "调整价格"
+    std::optional<ArithmeticOperator> priceOperator{}; // none when none was chosen
+    std::string operandText{};                         // the operand box
+    bool roundToWholeYuan = false; // the rounding list shows "元以下四舍五入"
+    bool titleCleaning = false;    // "去除标题中的品牌及违规词"
+    bool swapImages = false;       // "第1张主图与第3张主图交换"
+    bool addSourceLink = false;    // "在描述末尾加上原宝贝链接（透明方式隐藏）"
+    bool brandOther = false;       // "品牌改为“other/其他”"
 };
 
 struct WizardConfirmOutcome {

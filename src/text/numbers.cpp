@@ -60,19 +60,20 @@ std::string formatNumber(double value) {
     return buffer;
 }
 
-std::string applyOperator(std::string_view left, std::string_view operatorWord,
-                          std::string_view right) {
+std::string applyOperator(std::string_view left, ArithmeticOperator op, std::string_view right) {
     const double a = readNumber(left);
     const double b = readNumber(right);
-    if (operatorWord == "乘")
-        return formatNumber(a * b);
-    if (operatorWord == "加")
+    switch (op) {
+    case ArithmeticOperator::Add:
         return formatNumber(a + b);
-    if (operatorWord == "减")
+    case ArithmeticOperator::Subtract:
         return formatNumber(a - b);
-    if (b == 0)
-        return formatNumber(a);
-    return formatNumber(a / b);
+    case ArithmeticOperator::Multiply:
+        return formatNumber(a * b);
+    case ArithmeticOperator::Divide:
+        break;
+    }
+    return formatNumber(b == 0 ? a : a / b);
 }
 
 std::string percentEncode(std::string_view text) {

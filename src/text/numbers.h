@@ -14,10 +14,10 @@ double readNumber(std::string_view text);
 // A number written in the "%.13g" form: at most 13 significant digits, no trailing zeros.
 std::string formatNumber(double value);
 
-// `left` combined with `right` by the operator word: "乘" multiplies, "加" adds, "减"
-// subtracts, any other word divides. Division by zero leaves `left` as it is.
-std::string applyOperator(std::string_view left, std::string_view operatorWord,
-                          std::string_view right);
+enum class ArithmeticOperator { Add, Subtract, Multiply, Divide };
+
+// The number texts `left` and `right` combined by `op`. Division by zero leaves `left` as it is.
+std::string applyOperator(std::string_view left, ArithmeticOperator op, std::string_view right);
 
 // The text's GBK bytes each written as "%" and two upper-case hex digits.
 std::string percentEncode(std::string_view text);

@@ -141,9 +141,9 @@ private slots:
         const RunOptions& options = f_->session->runOptions;
         QVERIFY(options.adjustPrice && options.swapImages);
         QVERIFY(!options.titleCleaning && !options.brandOther && !options.addSourceLink);
-        QCOMPARE(options.priceOperator, std::string("乘"));
+        QVERIFY(options.priceOperator == ArithmeticOperator::Multiply);
         QCOMPARE(options.priceOperand, 1.5);
-        QCOMPARE(options.priceRounding, std::string("元以下四舍五入"));
+        QVERIFY(options.roundToWholeYuan);
     }
 
     void wizardLeftWithoutConfirmStoresNothing_data() {

@@ -11,9 +11,9 @@ namespace {
 RunOptions earlierOptions() {
     RunOptions options;
     options.adjustPrice = true;
-    options.priceOperator = "乘";
+    options.priceOperator = ArithmeticOperator::Multiply;
     options.priceOperand = 1.5;
-    options.priceRounding = "元以下四舍五入";
+    options.roundToWholeYuan = true;
     options.titleCleaning = true;
     return options;
 }
@@ -21,7 +21,7 @@ RunOptions earlierOptions() {
 TEST(WizardConfirmTest, AnEmptyOperandWithAdjustPriceIsRefused) {
     WizardControls controls;
     controls.adjustPrice = true;
-    controls.priceOperator = "加";
+    controls.priceOperator = ArithmeticOperator::Add;
     controls.swapImages = true;
 
     const WizardConfirmOutcome outcome = confirmWizard(controls, earlierOptions());
@@ -30,13 +30,13 @@ TEST(WizardConfirmTest, AnEmptyOperandWithAdjustPriceIsRefused) {
     ASSERT_TRUE(outcome.refusal);
     EXPECT_EQ(outcome.refusal->text, "选择调整价格后，加减乘除后的空格不能为空！");
     EXPECT_FALSE(outcome.options.swapImages);
-    EXPECT_EQ(outcome.options.priceOperator, "乘");
+    EXPECT_EQ(outcome.options.priceOperator, ArithmeticOperator::Multiply);
 
     controls.operandText = "10";
     const WizardConfirmOutcome second = confirmWizard(controls, earlierOptions());
     EXPECT_TRUE(second.accepted);
     EXPECT_FALSE(second.refusal);
-    EXPECT_EQ(second.options.priceOperator, "加");
+    EXPECT_EQ(second.options.priceOperator, ArithmeticOperator::Add);
     EXPECT_EQ(second.options.priceOperand, 10);
     EXPECT_TRUE(second.options.swapImages);
 }
@@ -50,31 +50,34 @@ TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
     const RunOptions earlier = earlierOptions();
     const std::vector<Case> cases{
         {"unticked keeps the earlier price fields",
-         {.priceOperator = "减", .swapImages = true, .addSourceLink = true, .brandOther = true},
-         {.priceOperator = "乘",
+         {.priceOperator = ArithmeticOperator::Subtract,
+          .swapImages = true,
+          .addSourceLink = true,
+          .brandOther = true},
+         {.priceOperator = ArithmeticOperator::Multiply,
           .priceOperand = 1.5,
-          .priceRounding = "元以下四舍五入",
+          .roundToWholeYuan = true,
           .brandOther = true,
           .swapImages = true,
           .addSourceLink = true}},
         {"unticked ignores a filled operand",
-         {.priceOperator = "减", .operandText = "7", .titleCleaning = true},
-         {.priceOperator = "乘",
+         {.priceOperator = ArithmeticOperator::Subtract, .operandText = "7", .titleCleaning = true},
+         {.priceOperator = ArithmeticOperator::Multiply,
           .priceOperand = 1.5,
-          .priceRounding = "元以下四舍五入",
+          .roundToWholeYuan = true,
           .titleCleaning = true}},
         {"ticked takes all three",
-         {.adjustPrice = true, .priceOperator = "除", .operandText = "2.5元"},
-         {.adjustPrice = true, .priceOperator = "除", .priceOperand = 2.5}},
+         {.adjustPrice = true, .priceOperator = ArithmeticOperator::Divide, .operandText = "2.5元"},
+         {.adjustPrice = true, .priceOperator = ArithmeticOperator::Divide, .priceOperand = 2.5}},
         {"operand without a leading number is 0",
          {.adjustPrice = true,
-          .priceOperator = "加",
+          .priceOperator = ArithmeticOperator::Add,
           .operandText = "abc",
-          .priceRounding = "元以下四舍五入"},
+          .roundToWholeYuan = true},
          {.adjustPrice = true,
-          .priceOperator = "加",
+          .priceOperator = ArithmeticOperator::Add,
           .priceOperand = 0,
-          .priceRounding = "元以下四舍五入"}},
+          .roundToWholeYuan = true}},
         {"no operator chosen is stored empty",
          {.adjustPrice = true, .operandText = "3"},
          {.adjustPrice = true, .priceOperand = 3}},
@@ -87,7 +90,7 @@ TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
         EXPECT_EQ(o.adjustPrice, e.adjustPrice) << c.name;
         EXPECT_EQ(o.priceOperator, e.priceOperator) << c.name;
         EXPECT_EQ(o.priceOperand, e.priceOperand) << c.name;
-        EXPECT_EQ(o.priceRounding, e.priceRounding) << c.name;
+        EXPECT_EQ(o.roundToWholeYuan, e.roundToWholeYuan) << c.name;
         EXPECT_EQ(o.brandOther, e.brandOther) << c.name;
         EXPECT_EQ(o.titleCleaning, e.titleCleaning) << c.name;
         EXPECT_EQ(o.swapImages, e.swapImages) << c.name;

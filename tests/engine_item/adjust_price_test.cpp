@@ -3,47 +3,48 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace caskwell {
 namespace {
 
-RunOptions adjusting(const std::string& op, double operand, const std::string& rounding = "") {
+RunOptions adjusting(std::optional<ArithmeticOperator> op, double operand,
+                     bool roundToWholeYuan = false) {
     RunOptions options;
     options.adjustPrice = true;
     options.priceOperator = op;
     options.priceOperand = operand;
-    options.priceRounding = rounding;
+    options.roundToWholeYuan = roundToWholeYuan;
     return options;
 }
 
 TEST(AdjustPriceTest, CombinesAndRounds) {
-    const std::string wholeYuan = "元以下四舍五入";
+    constexpr bool wholeYuan = true;
     struct Case {
         std::string price;
         RunOptions options;
         std::string adjusted;
     };
     const std::vector<Case> cases = {
-        {"2.675", adjusting("乘", 1), "2.68"},
-        {"1.005", adjusting("乘", 1), "1.01"},
-        {"12.3", adjusting("乘", 1.5, wholeYuan), "18"},
-        {"10", adjusting("除", 3), "3.33"},
-        {"12.50", adjusting("乘", 1), "12.5"},
-        {"12.5", adjusting("乘", 1, wholeYuan), "13"},
-        {"12.49", adjusting("乘", 1, wholeYuan), "12"},
-        {"10", adjusting("加", 2.5), "12.5"},
-        {"10", adjusting("减", 12.345), "-2.35"},
-        {"0.001", adjusting("减", 0.005), "0"},
-        {"", adjusting("加", 5), "5"},
-        {"abc", adjusting("乘", 2), "0"},
-        {"10", adjusting("除", 0), "10"},
-        {"10", adjusting("", 4), "2.5"},
+        {"2.675", adjusting(ArithmeticOperator::Multiply, 1), "2.68"},
+        {"1.005", adjusting(ArithmeticOperator::Multiply, 1), "1.01"},
+        {"12.3", adjusting(ArithmeticOperator::Multiply, 1.5, wholeYuan), "18"},
+        {"10", adjusting(ArithmeticOperator::Divide, 3), "3.33"},
+        {"12.50", adjusting(ArithmeticOperator::Multiply, 1), "12.5"},
+        {"12.5", adjusting(ArithmeticOperator::Multiply, 1, wholeYuan), "13"},
+        {"12.49", adjusting(ArithmeticOperator::Multiply, 1, wholeYuan), "12"},
+        {"10", adjusting(ArithmeticOperator::Add, 2.5), "12.5"},
+        {"10", adjusting(ArithmeticOperator::Subtract, 12.345), "-2.35"},
+        {"0.001", adjusting(ArithmeticOperator::Subtract, 0.005), "0"},
+        {"", adjusting(ArithmeticOperator::Add, 5), "5"},
+        {"abc", adjusting(ArithmeticOperator::Multiply, 2), "0"},
+        {"10", adjusting(ArithmeticOperator::Divide, 0), "10"},
+        {"10", adjusting(std::nullopt, 4), "2.5"}, // no operator chosen divides
         {"12.50", RunOptions{}, "12.50"},
         {"", RunOptions{}, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.price + " " + c.options.priceOperator + " " +
-                     std::to_string(c.options.priceOperand) + " " + c.options.priceRounding);
+        SCOPED_TRACE(c.price + " -> " + c.adjusted);
         EXPECT_EQ(adjustPrice(c.price, c.options), c.adjusted);
     }
 }

@@ -9,7 +9,7 @@ namespace {
 
 using testing::plainEnvironment;
 
-RunOptions adjusting(const std::string& op, double operand) {
+RunOptions adjusting(ArithmeticOperator op, double operand) {
     RunOptions options;
     options.adjustPrice = true;
     options.priceOperator = op;
@@ -35,7 +35,7 @@ TEST(SkuListTest, ReadsEachLayoutOfTheSkuMap) {
         {"two-level keys, discount price before stock, adjusted",
          R"("skuMap":{"黑&gt;L":{"discountPrice":"10.5","canBookCount":7,"skuId":1},)"
          R"("白&gt;XL":{"discountPrice":"20","canBookCount":2,"skuId":2}})",
-         adjusting("乘", 2), "40:2::XL;白;21:7::L;黑;", "40"},
+         adjusting(ArithmeticOperator::Multiply, 2), "40:2::XL;白;21:7::L;黑;", "40"},
         {"two-level keys without discount prices take the reference price",
          R"('refPrice':'9.9';"skuMap":{"红&gt;S":{"canBookCount":5,"price":"3"},)"
          R"("蓝&gt;M":{"canBookCount":0,"price":"3"}})",
@@ -53,8 +53,8 @@ TEST(SkuListTest, ReadsEachLayoutOfTheSkuMap) {
          "8:4::蓝;10:5::红;",
          "8"},
         {"one-level keys led by the stock, no discount price",
-         R"('refPrice':'7';"skuMap":{"红":{"canBookCount":5,"price":"3"}})", adjusting("加", 1),
-         "8:5::红;", "8"},
+         R"('refPrice':'7';"skuMap":{"红":{"canBookCount":5,"price":"3"}})",
+         adjusting(ArithmeticOperator::Add, 1), "8:5::红;", "8"},
         {"one-level keys with the stock later, no discount price",
          R"('refPrice':'7';"skuMap":{"红":{"price":"3","canBookCount":5,"x":1}})",
          {},
@@ -62,8 +62,8 @@ TEST(SkuListTest, ReadsEachLayoutOfTheSkuMap) {
          "7"},
         {"no SKU map gives the reference price", "'refPrice':'15.80'", {}, "", "15.80"},
         {"nothing at all, adjustment off", "<html></html>", {}, "", ""},
-        {"nothing at all, an empty price counts as 0", "<html></html>", adjusting("加", 5), "",
-         "5"},
+        {"nothing at all, an empty price counts as 0", "<html></html>",
+         adjusting(ArithmeticOperator::Add, 5), "", "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +75,7 @@ TEST(SkuListTest, ReadsEachLayoutOfTheSkuMap) {
 
 TEST(SkuListTest, PhaseFillsSkuTextAndPrice) {
     testing::FakeJob job;
-    job.options = adjusting("乘", 1);
+    job.options = adjusting(ArithmeticOperator::Multiply, 1);
     ItemWork work;
     work.pageText = R"("skuMap":{"红":{"canBookCount":5,"discountPrice":"12.50"}})";
     readSkuAndPrice(job, plainEnvironment(), work);

@@ -37,17 +37,23 @@ TEST(Numbers, WrittenInPercent13g) {
 }
 
 TEST(Numbers, ApplyOperator) {
+    using enum ArithmeticOperator;
     struct Case {
-        std::string left, op, right, result;
+        std::string left;
+        ArithmeticOperator op;
+        std::string right, result;
     };
     const std::vector<Case> cases{
-        {"10", "乘", "1.5", "15"},  {"10", "除", "4", "2.5"},
-        {"", "加", "3", "3"},       {"1", "除", "3", "0.3333333333333"},
-        {"10", "减", "2.5", "7.5"}, {"10", "", "4", "2.5"}, // any other word divides
-        {"10", "除", "0", "10"}, // division by zero leaves the price alone
+        {"10", Multiply, "1.5", "15"},
+        {"10", Divide, "4", "2.5"},
+        {"", Add, "3", "3"},
+        {"1", Divide, "3", "0.3333333333333"},
+        {"10", Subtract, "2.5", "7.5"},
+        {"10", Divide, "0", "10"}, // division by zero: unchanged
     };
     for (const auto& c : cases)
-        EXPECT_EQ(applyOperator(c.left, c.op, c.right), c.result) << c.left << c.op << c.right;
+        EXPECT_EQ(applyOperator(c.left, c.op, c.right), c.result)
+            << c.left << " " << static_cast<int>(c.op) << " " << c.right;
 }
 
 TEST(Numbers, PercentEncodeWritesEveryGbkByte) {

@@ -21,9 +21,11 @@ double roundHalfAwayFromZero(double value, int places) {
 std::string adjustPrice(std::string_view priceText, const RunOptions& options) {
     if (!options.adjustPrice)
         return std::string(priceText);
+    // A price adjusted without an operator chosen is divided.
     const std::string combined =
-        applyOperator(priceText, options.priceOperator, formatNumber(options.priceOperand));
-    const int places = options.priceRounding == "元以下四舍五入" ? 0 : 2;
+        applyOperator(priceText, options.priceOperator.value_or(ArithmeticOperator::Divide),
+                      formatNumber(options.priceOperand));
+    const int places = options.roundToWholeYuan ? 0 : 2;
     return formatNumber(roundHalfAwayFromZero(readNumber(combined), places));
 }
 

@@ -13,8 +13,8 @@ namespace caskwell {
 // as written. A zero result is plain 0, never -0.
 double roundHalfAwayFromZero(double value, int places);
 
-// The price text combined with the wizard's operator and operand, rounded to whole yuan for
-// "元以下四舍五入" and to two places otherwise; the text unchanged when adjusting is off.
+// The price text combined with the wizard's operator (none chosen divides) and operand, rounded
+// to whole yuan or to two places; the text unchanged when adjusting is off.
 std::string adjustPrice(std::string_view priceText, const RunOptions& options);
 
 } // namespace caskwell
