@@ -1,6 +1,6 @@
 #include "engine/item/main_images.h"
 
-#include "config/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/fake_job.h"
 #include "text/text_split.h"
 

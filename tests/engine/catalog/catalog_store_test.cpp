@@ -1,5 +1,5 @@
 #include "archives.h"
-#include "config/temp_folder.h"
+#include "support/temp_folder.h"
 #include "engine/catalog/catalog_store.h"
 #include "engine/catalog/catalogue_key.h"
 #include "engine/engine_environment.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Archives the catalogue services answer with, built in memory for the tests.
 
-#include "config/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <zip.h>
 #include <zlib.h>
