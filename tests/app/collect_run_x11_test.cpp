@@ -7,10 +7,9 @@
 #include "app/operation_log.h"
 #include "market/market.h"
 #include "market/sample_services.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "web/tls_trust.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -22,10 +21,6 @@
 namespace caskwell::testing {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // An answer the marketplace never gives while a test waits.
 constexpr std::chrono::seconds stalled{60};
@@ -121,10 +116,7 @@ private:
         market::MarketOptions options;
         options.behaviour.latency = latency;
         market_ = std::make_unique<market::Market>(options);
-        ServiceHosts hosts = market::sampleServiceHosts(*market_);
-        // The start and help tabs would load web pages, which are not what is tested here.
-        hosts.makerServiceHost.clear();
-        f_ = std::make_unique<WindowFixture>(hosts);
+        f_ = std::make_unique<WindowFixture>(WindowFixture::marketHosts(*market_));
     }
     std::string shop(const std::string& name) const {
         return "http://" + name + ".localhost:" + std::to_string(market_->httpPort()) + "/";

@@ -6,10 +6,9 @@
 #include "app/operation_log.h"
 #include "market/market.h"
 #include "market/sample_services.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "web/tls_trust.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,14 +18,6 @@
 
 namespace caskwell::testing {
 
-namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 class CollectWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,11 +26,7 @@ private slots:
         setExtraCaFile({});
         market_.reset();
     }
-    void init() {
-        ServiceHosts hosts = market::sampleServiceHosts(*market_);
-        hosts.makerServiceHost.clear();
-        f_ = std::make_unique<WindowFixture>(hosts);
-    }
+    void init() { f_ = std::make_unique<WindowFixture>(WindowFixture::marketHosts(*market_)); }
     void cleanup() { f_.reset(); }
 
     void shopFillsTheList() {

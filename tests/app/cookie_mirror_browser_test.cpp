@@ -5,11 +5,10 @@
 #include "app/login_browser.h"
 #include "market/market.h"
 #include "market/sample_services.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "web/fetch.h"
 #include "web/tls_trust.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,10 +25,6 @@
 namespace caskwell::testing {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // A download as a copy job's worker makes it: on a thread of its own.
 std::string workerFetch(const std::string& url) {
@@ -109,9 +104,7 @@ private slots:
     }
 
     void jobStartAsksForALoginOnce() {
-        ServiceHosts hosts = market::sampleServiceHosts(*market_);
-        hosts.makerServiceHost.clear();
-        WindowFixture f(hosts);
+        WindowFixture f(WindowFixture::marketHosts(*market_));
         f.session->list.append({"连衣裙", "", "", "600000000001"});
         QStringList seen;
         whenModal("messageBox", [&](QWidget& box) {

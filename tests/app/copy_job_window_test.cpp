@@ -6,10 +6,9 @@
 #include "app/operation_log.h"
 #include "market/market.h"
 #include "market/sample_services.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "web/tls_trust.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -26,10 +25,6 @@ namespace caskwell::testing {
 
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // Sample items with titles, one the marketplace does not know (no title: a failure) and one
 // without an id (removed at the start).
 const std::vector<ItemEntry> jobRows{
@@ -43,13 +38,6 @@ const std::vector<ItemEntry> jobRows{
 };
 constexpr int jobItems = 6;
 constexpr int jobSuccesses = 5;
-
-QWidget* completionWindow() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "completionWindow" && top->isVisible())
-            return top;
-    return nullptr;
-}
 
 QStringList logLines(WindowFixture& f) {
     return f.find<OperationLog>("operationLog").toPlainText().split('\n', Qt::SkipEmptyParts);
@@ -80,10 +68,7 @@ private slots:
     }
 
     void init() {
-        ServiceHosts hosts = market::sampleServiceHosts(*market_);
-        // The start and help tabs would show web pages, which need a display.
-        hosts.makerServiceHost.clear();
-        f_ = std::make_unique<WindowFixture>(hosts);
+        f_ = std::make_unique<WindowFixture>(WindowFixture::marketHosts(*market_));
         // No login window before the job.
         f_->find<QCheckBox>("loginPromptShown").setChecked(true);
         for (const ItemEntry& entry : jobRows)

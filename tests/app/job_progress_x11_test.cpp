@@ -4,10 +4,9 @@
 #include "app/operation_log.h"
 #include "market/market.h"
 #include "market/sample_services.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "web/tls_trust.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,23 +24,12 @@ namespace caskwell::testing {
 
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // Two items the marketplace knows and one it answers with "not found".
 const std::vector<ItemEntry> jobRows{
     {"连衣裙一", "", "", "600000000001"},
     {"不存在", "", "", "600000000999"},
     {"马克杯", "", "", "600000000008"},
 };
-
-QWidget* completionWindow() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "completionWindow" && top->isVisible())
-            return top;
-    return nullptr;
-}
 
 } // namespace
 
@@ -58,9 +46,7 @@ private slots:
         market_.reset();
     }
     void init() {
-        ServiceHosts hosts = market::sampleServiceHosts(*market_);
-        hosts.makerServiceHost.clear();
-        f_ = std::make_unique<WindowFixture>(hosts);
+        f_ = std::make_unique<WindowFixture>(WindowFixture::marketHosts(*market_));
         f_->find<QCheckBox>("loginPromptShown").setChecked(true);
         for (const ItemEntry& entry : jobRows)
             f_->session->list.append(entry);

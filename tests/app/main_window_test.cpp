@@ -8,10 +8,9 @@
 #include "app/save_path.h"
 #include "app/spreadsheet_export.h"
 #include "engine/catalog/zip_member.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "url_recorder.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -35,10 +34,6 @@
 namespace caskwell::testing {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 void clickToolBar(HeaderToolBar& bar, int item) {
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.itemRect(item).center());

@@ -2,10 +2,9 @@
 // package has an unfinished journal, and the table of the "检查数据包" command.
 #include "app/package_check_dialog.h"
 #include "job/job_journal.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "text/gbk_codec.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,10 +21,6 @@
 namespace caskwell::testing {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Appends "row:<id>" for every item it is asked to copy, and remembers the ids.
 class RowEngine : public ItemEngine {

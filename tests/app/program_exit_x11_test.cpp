@@ -6,8 +6,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "fake_tray.h"
-#include "modal_answer.h"
-#include "test_registry.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -27,10 +26,6 @@
 namespace caskwell::testing {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 CommandLine demoLine() {
     CommandLine line;

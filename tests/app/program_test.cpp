@@ -9,10 +9,9 @@
 #include "demo/demo_market.h"
 #include "market/market.h"
 #include "market/sample_services.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "web/fetch.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -25,10 +24,6 @@
 namespace caskwell::testing {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QWidget* topLevel(const char* name) {
     for (QWidget* top : QApplication::topLevelWidgets())

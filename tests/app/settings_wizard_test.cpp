@@ -1,9 +1,8 @@
 // The configuration tab bound to the settings, saving the options file, the attribute map, and
 // the generation wizard's confirm, cancel and close box.
 #include "config/options_file.h"
-#include "modal_answer.h"
-#include "test_registry.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,14 +18,6 @@
 #include <sstream>
 
 namespace caskwell::testing {
-
-namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 class SettingsWizardTest : public QObject {
     Q_OBJECT

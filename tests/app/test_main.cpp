@@ -1,4 +1,5 @@
-// Runs the widget test classes: `program [ClassName] [Qt Test options]`.
+// Runs the widget test classes: `program [ClassName] [Qt Test options]`, every class when no
+// name is given.
 #include "app/style.h"
 #include "test_registry.h"
 
@@ -23,10 +24,19 @@ int main(int argc, char** argv) {
 
     QStringList arguments = QApplication::arguments();
     const auto& classes = caskwell::testing::testClasses();
+    // A first argument that is no option names the class to run; a misspelt name fails instead
+    // of running every class in its place.
     std::string chosen;
-    if (arguments.size() > 1 && classes.contains(arguments[1].toStdString())) {
+    if (arguments.size() > 1 && !arguments[1].startsWith('-')) {
         chosen = arguments[1].toStdString();
         arguments.removeAt(1);
+        if (!classes.contains(chosen)) {
+            std::cerr << "no test class " << chosen << "; the classes are:";
+            for (const auto& [name, make] : classes)
+                std::cerr << ' ' << name;
+            std::cerr << '\n';
+            return 2;
+        }
     }
     int failures = 0;
     for (const auto& [name, make] : classes) {

@@ -1,6 +1,6 @@
 #pragma once
 // The widget test classes of one test program. Each registers itself; the program runs the class
-// named on its command line, or every class.
+// named on its command line (an unknown name fails), or every class.
 
 #include <QObject>
 

@@ -1,14 +1,19 @@
 #pragma once
 // A main window on a fresh home of its own, optionally pointed at a running sample marketplace.
+// Includes what every window test uses.
 
 #include "app/browser_profile.h"
 #include "app/main_window.h"
 #include "config/service_hosts.h"
+#include "market/market.h"
+#include "market/sample_services.h"
 #include "session/program_session.h"
 #include "web/cookie_store.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -30,6 +35,14 @@ public:
         window->show();
     }
 
+    // The hosts of `market` without the maker's service: the start and help tabs would load its
+    // web pages, which these tests do not look at.
+    static ServiceHosts marketHosts(const market::Market& market) {
+        ServiceHosts hosts = market::sampleServiceHosts(market);
+        hosts.makerServiceHost.clear();
+        return hosts;
+    }
+
     template <class Widget> Widget& find(const char* name) {
         auto* found = window->findChild<Widget*>(QString::fromUtf8(name));
         if (!found)
@@ -44,5 +57,13 @@ public:
     std::unique_ptr<BrowserProfile> browser;
     std::unique_ptr<MainWindow> window;
 };
+
+// The completion window a finished job shows, while it is shown.
+inline QWidget* completionWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "completionWindow" && top->isVisible())
+            return top;
+    return nullptr;
+}
 
 } // namespace caskwell::testing

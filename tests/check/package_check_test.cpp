@@ -5,6 +5,7 @@
 #include "package/biz_row.h"
 #include "package/taobao_package.h"
 #include "package/taobao_row.h"
+#include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,6 @@ const std::string jpegBytes = "\xFF\xD8\xFF\xE0" + std::string(60, 'j');
 class PackageCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("caskwell-check-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(images());
         for (const char* name : {"main1.tbi", "main2.tbi", "main3.tbi", "main4.tbi", "main5.tbi",
                                  "main6.tbi", "sale1.tbi", "main1.ali"})
@@ -34,7 +31,6 @@ protected:
         write(dir_ / "desc.jpg", jpegBytes);
         write(dir_ / "Tom's 连衣裙 30°.jpg", jpegBytes); // a title's quote and space
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     static void write(const std::filesystem::path& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
@@ -75,7 +71,8 @@ protected:
         return checkPackageBytes(bytes, images());
     }
 
-    std::filesystem::path dir_;
+    testing::TempFolder temp_;
+    const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(PackageCheckTest, CleanPackagesOfBothKindsHaveNoProblem) {

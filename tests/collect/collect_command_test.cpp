@@ -5,9 +5,9 @@
 #include "files/file_read.h"
 #include "job/list_file.h"
 #include "market/shop_catalog.h"
+#include "support/temp_folder.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,15 +39,7 @@ protected:
                "src" / "cli" / "caskwell-cli";
         if (!fs::exists(cli_))
             GTEST_SKIP() << "caskwell-cli is not built: " << cli_;
-        std::string pattern = (fs::temp_directory_path() / "caskwell-collect-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         listFile = (dir_ / "list.txt").string();
-    }
-    void TearDown() override {
-        if (!dir_.empty())
-            fs::remove_all(dir_);
-        CollectorTest::TearDown();
     }
 
     CliRun collect(const std::vector<std::string>& arguments) const {
@@ -70,7 +62,8 @@ protected:
 
 private:
     fs::path cli_;
-    fs::path dir_;
+    testing::TempFolder temp_;
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(CollectCommandTest, AppendsTheCollectedRowsToTheListFile) {

@@ -1,7 +1,7 @@
 #include "config/options_file.h"
 
 #include "config/ini_file.h"
-#include "config/temp_folder.h"
+#include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>

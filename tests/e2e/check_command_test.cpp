@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace caskwell::testing {
 namespace {
 
 TEST(CheckCommand, ExitCodesAndOutputFormsTellWhatWasFound) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("caskwell-check-command-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     ItemRecord clean;
     clean.title = "雪纺连衣裙";
     clean.cid = "50010850";
@@ -22,7 +19,7 @@ TEST(CheckCommand, ExitCodesAndOutputFormsTellWhatWasFound) {
     ItemRecord noCategory = clean;
     noCategory.cid = "0";
     const auto write = [&](const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
+        writeBytes(dir / name, bytes);
         return (dir / name).string();
     };
     const std::string cleanPackage = write("clean.csv", taobaoPackageBytes(taobaoRowText(clean)));
@@ -46,7 +43,6 @@ TEST(CheckCommand, ExitCodesAndOutputFormsTellWhatWasFound) {
         EXPECT_EQ(result.exitCode, 2) << refused;
         EXPECT_NE(result.err, "");
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -110,12 +108,9 @@ CliResult runProgram(const std::string& program, const std::vector<std::string>&
     return run(program, arguments, pointers.data(), std::nullopt, 0);
 }
 
-MarketHome::MarketHome(const std::string& name, market::MarketOptions options) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("caskwell-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    options.dir = dir_ / "market";
+MarketHome::MarketHome(const std::string& name, market::MarketOptions options)
+    : folder_("caskwell-" + name) {
+    options.dir = dir() / "market";
     std::filesystem::create_directories(options.dir);
     market_ = std::make_unique<market::Market>(options);
     const AppHome appHome = home();
@@ -125,24 +120,14 @@ MarketHome::MarketHome(const std::string& name, market::MarketOptions options) {
     IniFile(appHome.servicesFile(), IniEncoding::GbkOrUtf8).write("LIMITS", "retry_delay_ms", "20");
 }
 
-MarketHome::~MarketHome() {
-    market_.reset();
-    std::filesystem::remove_all(dir_);
-}
-
 std::filesystem::path MarketHome::writeList(const std::string& name,
                                             const std::vector<std::string>& ids) {
     std::vector<ItemEntry> entries;
     for (const std::string& id : ids)
         entries.push_back({"样品" + id, "", "https://detail.1688.com/offer/" + id + ".html", id});
-    const std::filesystem::path path = dir_ / name;
+    const std::filesystem::path path = dir() / name;
     exportListFile(path.string(), entries);
     return path;
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string{std::istreambuf_iterator<char>(in), {}};
 }
 
 } // namespace caskwell::testing

@@ -4,6 +4,7 @@
 
 #include "config/app_home.h"
 #include "market/market.h"
+#include "support/temp_folder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -35,22 +36,18 @@ CliResult runProgram(const std::string& program, const std::vector<std::string>&
 class MarketHome {
 public:
     explicit MarketHome(const std::string& name, market::MarketOptions options = {});
-    ~MarketHome();
 
     market::Market& market() { return *market_; }
-    const std::filesystem::path& dir() const { return dir_; }
-    std::filesystem::path homeDir() const { return dir_ / "home"; }
+    const std::filesystem::path& dir() const { return folder_.path(); }
+    std::filesystem::path homeDir() const { return dir() / "home"; }
     AppHome home() const { return AppHome(homeDir()); }
 
     // Writes a list file of the given offer ids (title "样品" + id, the item's address).
     std::filesystem::path writeList(const std::string& name, const std::vector<std::string>& ids);
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<market::Market> market_;
+    TempFolder folder_;
+    std::unique_ptr<market::Market> market_; // stopped before its folder goes
 };
-
-// The bytes of a file; empty when it cannot be read.
-std::string fileBytes(const std::filesystem::path& path);
 
 } // namespace caskwell::testing

@@ -1,6 +1,6 @@
 #include "files/file_read.h"
 
-#include "config/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "job/copy_job.h"
 
 #include "job/recording_host.h"
+#include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,6 @@ private:
 class CopyJobResumeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("caskwell-resume-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         host_ = std::make_unique<testing::RecordingHost>((dir_ / "Desktop").string());
         settings_.update([](Settings& s) { s.loginPromptShown = true; });
         job_ = std::make_unique<CopyJob>(*host_, list_, settings_, runOptions_, [this] {
@@ -51,10 +47,7 @@ protected:
             list_.append(entry(i));
         host_->setSavePathText(packagePath());
     }
-    void TearDown() override {
-        job_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { job_.reset(); }
 
     static ItemEntry entry(int i) {
         const std::string id = "ok" + std::to_string(i);
@@ -81,7 +74,8 @@ protected:
         job_->waitUntilIdle();
     }
 
-    std::filesystem::path dir_;
+    testing::TempFolder temp_;
+    const std::filesystem::path dir_ = temp_.path();
     std::unique_ptr<testing::RecordingHost> host_;
     ItemList list_;
     SettingsModel settings_;

@@ -2,6 +2,7 @@
 
 #include "job/recording_host.h"
 #include "package/package_writer.h"
+#include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
@@ -60,21 +61,13 @@ private:
 class CopyJobTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("caskwell-job-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         host_ = std::make_unique<RecordingHost>((dir_ / "Desktop").string());
         settings_.update([](Settings& s) { s.loginPromptShown = true; });
         job_ = std::make_unique<CopyJob>(*host_, list_, settings_, runOptions_, [this] {
             return std::make_unique<ScriptedEngine>(released_);
         });
     }
-    void TearDown() override {
-        job_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { job_.reset(); }
 
     void fill(const std::vector<std::string>& offerIds) {
         for (const std::string& id : offerIds)
@@ -109,7 +102,8 @@ protected:
         ASSERT_EQ(job_->counts().succeeded, rows);
     }
 
-    std::filesystem::path dir_;
+    testing::TempFolder temp_;
+    const std::filesystem::path dir_ = temp_.path();
     std::unique_ptr<RecordingHost> host_;
     ItemList list_;
     SettingsModel settings_;

@@ -1,5 +1,7 @@
 #include "job/default_package_path.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,15 +29,14 @@ TEST(DefaultPackagePath, TimeStampCountsSecondsToTheYear3000) {
 }
 
 TEST(DefaultPackagePath, BuildsTheFolderAndTheName) {
-    const auto desktop = std::filesystem::temp_directory_path() / "caskwell-desktop-test";
-    std::filesystem::remove_all(desktop);
+    const testing::TempFolder folder;
+    const std::filesystem::path desktop = folder.path() / "Desktop";
     const std::tm now = localTime(2018, 6, 7, 9, 16, 33);
     const std::string taobao = defaultPackagePath(desktop.string(), false, now);
     EXPECT_EQ(taobao, desktop.string() + "/Tamberly生成数据包/aliT" + timeStampText(now) + ".csv");
     EXPECT_TRUE(std::filesystem::is_directory(desktop / "Tamberly生成数据包"));
     EXPECT_TRUE(defaultPackagePath(desktop.string(), true, now).find("/aliS-") !=
                 std::string::npos);
-    std::filesystem::remove_all(desktop);
 }
 
 TEST(DefaultPackagePath, ImageFolderIsThePathCutBeforeTheNamesFirstDot) {

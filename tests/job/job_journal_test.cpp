@@ -1,33 +1,21 @@
 #include "job/job_journal.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace caskwell {
 namespace {
 
 class JobJournalTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("caskwell-journal-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override {}
 
     std::filesystem::path path() const { return dir_ / "goods.csv.journal"; }
-    std::string bytes() const {
-        std::ifstream in(path(), std::ios::binary);
-        return std::string{std::istreambuf_iterator<char>(in), {}};
-    }
-    void write(const std::string& content) const {
-        std::ofstream(path(), std::ios::binary | std::ios::trunc) << content;
-    }
+    std::string bytes() const { return testing::fileBytes(path()); }
+    void write(const std::string& content) const { testing::writeBytes(path(), content); }
 
     static JournalRecord record(int item) {
         const std::string id = "6000000000" + std::to_string(10 + item);
@@ -41,7 +29,8 @@ protected:
             EXPECT_EQ(journal.record(r.itemNumber, r.entry, r.row), "");
     }
 
-    std::filesystem::path dir_;
+    testing::TempFolder temp_;
+    const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(JobJournalTest, RecordedRowsReadBackWithTheirEntries) {

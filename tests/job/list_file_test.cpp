@@ -1,5 +1,6 @@
 #include "job/list_file.h"
 
+#include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ TEST(ListFile, ExportWritesCodePage936) {
 }
 
 TEST(ListFile, ExportThenImportKeepsRowsWithAnAddress) {
-    const auto dir = std::filesystem::temp_directory_path() / "caskwell-list-file-test";
-    std::filesystem::create_directories(dir);
+    const testing::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     const std::string path = (dir / "list.txt").string();
     const std::vector<ItemEntry> entries{
         {"连衣裙 2024新款", "35.00", "https://detail.1688.com/offer/1.html", "1"},
@@ -58,7 +59,6 @@ TEST(ListFile, ExportThenImportKeepsRowsWithAnAddress) {
     EXPECT_EQ(imported->problem, ListFileProblem::None);
     EXPECT_FALSE(importListFile((dir / "missing.txt").string()));
     EXPECT_FALSE(exportListFile((dir / "no-such-folder" / "x.txt").string(), entries));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ListFile, SeparatorsAndLineBreaksInTitleOrPriceBecomeSpaces) {

@@ -2,44 +2,28 @@
 
 #include "package/biz_package.h"
 #include "package/taobao_package.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace caskwell {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class PackageWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("caskwell-package-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::size_t filesInFolder() const {
         return static_cast<std::size_t>(
             std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
 
-    fs::path folder_;
+    testing::TempFolder temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(PackageWriterTest, WritesTheBytesAndLeavesNoTemporaryFile) {
@@ -48,7 +32,7 @@ TEST_F(PackageWriterTest, WritesTheBytesAndLeavesNoTemporaryFile) {
     const WriteResult result = writePackage(path, bytes);
     EXPECT_TRUE(result.written);
     EXPECT_EQ(result.reason, "");
-    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(testing::fileBytes(path), bytes);
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
@@ -56,7 +40,7 @@ TEST_F(PackageWriterTest, ReplacesAnExistingPackage) {
     const std::string path = (folder_ / "goods.csv").string();
     std::ofstream(path) << "an older and much longer package";
     ASSERT_TRUE(writePackage(path, "new").written);
-    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(testing::fileBytes(path), "new");
 }
 
 TEST_F(PackageWriterTest, MissingFolderIsAFailureWithItsReason) {
@@ -84,7 +68,7 @@ TEST_F(PackageWriterTest, FullDiskLeavesTheExistingPackageIntact) {
 
     EXPECT_FALSE(result.written);
     EXPECT_FALSE(result.reason.empty());
-    EXPECT_EQ(readFile(path), "old rows");
+    EXPECT_EQ(testing::fileBytes(path), "old rows");
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
@@ -94,7 +78,7 @@ TEST_F(PackageWriterTest, PathOfAFolderIsAFailureThatLeavesItAlone) {
     std::ofstream(target / "keep.txt") << "old";
     const WriteResult result = writePackage(target.string(), "new rows");
     EXPECT_FALSE(result.written);
-    EXPECT_EQ(readFile(target / "keep.txt"), "old");
+    EXPECT_EQ(testing::fileBytes(target / "keep.txt"), "old");
     EXPECT_EQ(filesInFolder(), 1u);
 }
 

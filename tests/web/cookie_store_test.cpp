@@ -1,6 +1,8 @@
 #include "web/cookie_file.h"
 #include "web/cookie_store.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,7 +10,6 @@
 #include <fstream>
 #include <future>
 #include <map>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -274,22 +275,8 @@ TEST(CookieStore, AddKeepsOnlyCookiesItCanSendAndSave) {
 
 class CookieFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("caskwell-cookie-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    static std::string readAll(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    std::filesystem::path dir;
+    testing::TempFolder temp_;
+    const std::filesystem::path dir = temp_.path();
 };
 
 TEST_F(CookieFileTest, SavesEveryChangeAndLoadsItBack) {
@@ -308,7 +295,7 @@ TEST_F(CookieFileTest, SavesEveryChangeAndLoadsItBack) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    const std::string text = readAll(path);
+    const std::string text = testing::fileBytes(path);
     EXPECT_NE(text.find("#HttpOnly_www.e.com\tFALSE\t/\tTRUE\t"), std::string::npos) << text;
     EXPECT_NE(text.find(".e.com\tTRUE\t/shop\tFALSE\t0\tdom\t2"), std::string::npos) << text;
     EXPECT_EQ(text.find("gone"), std::string::npos) << text;
@@ -335,7 +322,7 @@ TEST_F(CookieFileTest, LoadingSkipsExpiredAndDamagedLines) {
     CookieStore store;
     ASSERT_TRUE(store.attachFile(path));
     EXPECT_EQ(store.cookieHeaderFor("http://e.com/", true), "good=1; empty=");
-    EXPECT_EQ(parseCookieFile(readAll(path)), store.list());
+    EXPECT_EQ(parseCookieFile(testing::fileBytes(path)), store.list());
 }
 
 TEST_F(CookieFileTest, ChangesDuringASaveAreSavedByOneMoreWriteAndNoneIsLostAtTheEnd) {
@@ -394,12 +381,12 @@ TEST_F(CookieFileTest, AFailedSaveIsReportedOnceUntilASaveWorksAgain) {
     store.remove("a", "e.com", "/");
     store.waitForSave();
     EXPECT_EQ(reports, std::vector{path});
-    EXPECT_EQ(parseCookieFile(readAll(path)), std::vector<Cookie>());
+    EXPECT_EQ(parseCookieFile(testing::fileBytes(path)), std::vector<Cookie>());
 
     diskFull = false;
     store.setFromResponse("http://e.com/", "c=1");
     store.waitForSave();
-    EXPECT_EQ(parseCookieFile(readAll(path)), store.list()) << "the saves that failed catch up";
+    EXPECT_EQ(parseCookieFile(testing::fileBytes(path)), store.list()) << "the saves that failed catch up";
     diskFull = true;
     store.clear();
     store.waitForSave();

@@ -2,15 +2,13 @@
 
 #include "engine/description/description_picture.h"
 #include "support/fake_job.h"
+#include "support/temp_folder.h"
 #include "text/text_search.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace caskwell {
@@ -35,19 +33,9 @@ std::string offerDocument(const std::string& html) {
     return R"(var offer_details={"content":")" + replaceAll(html, "\"", "\\\"") + R"("};)";
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class DescriptionPhase : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("caskwell-description-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
         job.folder = (root / "images").generic_string();
         job.settingsValue.downloadDescriptionImages = true;
         job.settingsValue.buildMobileDescription = true;
@@ -55,7 +43,6 @@ protected:
         work.record.title = "item";
         env.hosts.itemDetailHost = "127.0.0.1:8443";
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // Runs the phase on a page whose description document holds `html`.
     void run(const std::string& html) {
@@ -92,7 +79,8 @@ protected:
         return texts;
     }
 
-    fs::path root;
+    testing::TempFolder temp;
+    const fs::path root = temp.path();
     testing::FakeJob job;
     EngineEnvironment env{ServiceHosts{}, AppHome("/nonexistent"), {}};
     ItemWork work;
@@ -142,7 +130,7 @@ TEST_F(DescriptionPhase, ImageTagPictureIsStoredAndReferredTo) {
 
     const std::string path = filePath(matched, bytes);
     EXPECT_EQ(work.record.description, R"(<p><IMG alt="""" src=""file://)" + path + R"("" /></p>)");
-    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(testing::fileBytes(path), bytes);
     EXPECT_EQ(work.record.wireless_desc, "<wapDesc><img>" + path + "</img></wapDesc>");
     EXPECT_EQ(calls, (std::vector<std::string>{"fetch " + documentAddress,
                                                "fetch http://img.example/a.jpg?x=1&y=2"}));
@@ -200,7 +188,7 @@ TEST_F(DescriptionPhase, FailedImageTagPictureIsTriedAgain) {
         } else {
             const std::string path = filePath(url, c.stored);
             EXPECT_EQ(work.record.description, "<img src=\"\"file://" + path + "\"\">");
-            EXPECT_EQ(readFile(path), c.stored);
+            EXPECT_EQ(testing::fileBytes(path), c.stored);
         }
     }
 }
@@ -214,7 +202,7 @@ TEST_F(DescriptionPhase, BackgroundPicturesStartWithTheImageRefetch) {
 
     EXPECT_EQ(work.record.description, R"(<table background=""file://)" + filePath(kept, png) +
                                            R"(""><td background="""">)");
-    EXPECT_EQ(readFile(filePath(kept, png)), png);
+    EXPECT_EQ(testing::fileBytes(filePath(kept, png)), png);
     EXPECT_EQ(calls, (std::vector<std::string>{"fetch " + documentAddress, "refetch " + kept,
                                                "refetch " + lost, "timed " + lost,
                                                "refetch " + lost, "timed " + lost}));

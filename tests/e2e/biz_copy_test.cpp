@@ -8,6 +8,7 @@
 #include "market/offer_publishing_fixtures.h"
 #include "market/sample_pictures.h"
 #include "text/gbk_codec.h"
+#include "text/text_split.h"
 #include "web/cookie_store.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,6 @@
 
 namespace caskwell::testing {
 namespace {
-
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-         start = end + separator.size())
-        pieces.emplace_back(text.substr(start, end - start));
-    pieces.emplace_back(text.substr(start));
-    return pieces;
-}
 
 // Quotes doubled inside a quoted field; lets the expected JSON be written with single quotes.
 std::string quotedField(std::string_view text) {
@@ -173,7 +164,7 @@ protected:
         hosts.offerPostCookies = market::offerAccountCookies;
         hosts.csrfToken = market::offerCsrfToken;
         ASSERT_TRUE(writeServiceHosts(env_.home(), hosts));
-        const std::vector<std::string> session = split(market::offerSessionCookie, "=");
+        const std::vector<std::string> session = splitText(market::offerSessionCookie, "=");
         CookieStore browser;
         ASSERT_TRUE(browser.attachFile(env_.home().cookieFile()));
         Cookie cookie;
@@ -196,12 +187,11 @@ protected:
     // The package's rows by their offer's subject, each cut into its fields.
     static std::map<std::string, std::vector<std::string>> rowsBySubject(std::string_view bytes) {
         std::map<std::string, std::vector<std::string>> rows;
-        std::vector<std::string> lines =
-            split(fromUtf16Le(bytes.substr(headerBytes, bytes.size() - headerBytes - 2)), "\r\n");
-        EXPECT_EQ(lines.back(), ""); // every row ends with "\r\n"
-        lines.pop_back();
-        for (const std::string& line : lines) {
-            std::vector<std::string> fields = split(line, "\t");
+        const std::string text =
+            fromUtf16Le(bytes.substr(headerBytes, bytes.size() - headerBytes - 2));
+        EXPECT_TRUE(text.ends_with("\r\n")); // every row ends with "\r\n"
+        for (const std::string& line : splitText(text, "\r\n")) {
+            std::vector<std::string> fields = splitText(line, "\t");
             EXPECT_EQ(fields.size(), 25u) << line;
             if (fields.size() == 25)
                 rows[fields[1]] = std::move(fields);
@@ -271,16 +261,15 @@ TEST_F(BizPackageTest, SampleItemsBecomeRowsOfTheBusinessAssistantFile) {
         // picture the marketplace served.
         const std::string& imageList = f[3];
         ASSERT_TRUE(imageList.starts_with('"') && imageList.ends_with('"')) << imageList;
-        std::vector<std::string> entries = split(imageList.substr(1, imageList.size() - 2), "|;");
-        EXPECT_EQ(entries.back(), "");
-        entries.pop_back();
+        const std::string entryText = imageList.substr(1, imageList.size() - 2);
+        EXPECT_TRUE(entryText.ends_with("|;")) << imageList;
+        const std::vector<std::string> entries = splitText(entryText, "|;");
         ASSERT_EQ(entries.size(), expected.mainImages.size()) << imageList;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::vector<std::string> parts = split(entries[i], ":");
-            ASSERT_EQ(parts.size(), 4u) << entries[i];
-            EXPECT_EQ(parts[1] + ":" + parts[2] + ":" + parts[3], "1:" + std::to_string(i) + ":")
-                << entries[i];
-            EXPECT_EQ(fileBytes(imageFolder + "/" + parts[0] + ".ali"),
+            // "<picture>:1:<position>:", the last field empty.
+            const std::string picture = entries[i].substr(0, entries[i].find(':'));
+            EXPECT_EQ(entries[i], picture + ":1:" + std::to_string(i) + ":");
+            EXPECT_EQ(fileBytes(imageFolder + "/" + picture + ".ali"),
                       market::servedPicture(expected.mainImages[i])->body)
                 << expected.mainImages[i];
         }

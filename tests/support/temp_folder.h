@@ -1,6 +1,6 @@
 #pragma once
 // A fresh folder below the system's temporary folder, removed with everything in it at the end
-// of the test.
+// of the test; its name starts with `name`, which tells whose folder a leftover was.
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +14,9 @@ namespace caskwell::testing {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "caskwell-XXXXXX").string();
+    explicit TempFolder(std::string_view name = "caskwell") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("no temporary folder");
         path_ = pattern;

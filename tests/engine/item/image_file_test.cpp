@@ -1,6 +1,6 @@
 #include "engine/item/image_file.h"
 
-#include "config/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/item/main_images.h"
 
-#include "config/temp_folder.h"
 #include "support/fake_job.h"
+#include "support/temp_folder.h"
 #include "text/text_split.h"
 
 #include "web/download_failures.h"

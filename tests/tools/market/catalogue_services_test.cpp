@@ -4,17 +4,16 @@
 #include "market/props_catalogue.h"
 #include "market/sample_catalogues.h"
 #include "regex/regex_matcher.h"
+#include "support/temp_folder.h"
 #include "text/gzip.h"
 #include "text/numbers.h"
 #include "text/text_search.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <unzip.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -45,10 +44,9 @@ int matchCount(std::string_view pattern, std::string_view text,
 // The members of a zip archive held in memory, by name; none when it cannot be opened (as an
 // archive without members cannot).
 std::map<std::string, std::string> zipMembers(const std::string& archive) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("caskwell-market-test-" + std::to_string(::getpid()) + ".zip");
-    std::ofstream(file, std::ios::binary) << archive;
+    const testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "archive.zip";
+    testing::writeBytes(file, archive);
     std::map<std::string, std::string> members;
     unzFile zip = unzOpen64(file.c_str());
     for (int at = zip ? unzGoToFirstFile(zip) : UNZ_END_OF_LIST_OF_FILE; at == UNZ_OK;
@@ -64,7 +62,6 @@ std::map<std::string, std::string> zipMembers(const std::string& archive) {
     }
     if (zip)
         unzClose(zip);
-    std::filesystem::remove(file);
     return members;
 }
 

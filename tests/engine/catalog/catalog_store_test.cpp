@@ -1,11 +1,11 @@
-#include "archives.h"
-#include "config/temp_folder.h"
 #include "engine/catalog/catalog_store.h"
 #include "engine/catalog/catalogue_key.h"
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"
 #include "fake_services.h"
+#include "market/archive_bytes.h"
 #include "support/fake_job.h"
+#include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 #include "text/gzip.h"
 #include "text/text_search.h"
@@ -19,11 +19,11 @@ namespace caskwell {
 namespace {
 
 using namespace std::chrono;
+using market::zipArchive;
 using testing::FakeServices;
 using testing::fileBytes;
 using testing::TempFolder;
 using testing::writeBytes;
-using testing::zipArchive;
 
 // A catalogue long enough to count as one, with text that shows its encoding.
 std::string catalogue(std::string_view marker, std::size_t length = 1000) {
