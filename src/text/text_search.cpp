@@ -1,6 +1,7 @@
 #include "text/text_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace caskwell {
 
@@ -33,8 +34,18 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
                      bool ignoreCase) {
     if (from > text.size())
         return std::string_view::npos;
-    if (!ignoreCase)
-        return text.find(needle, from);
+    if (!ignoreCase) {
+        // glibc's memmem skips through a long page far faster than a search that stops at every
+        // byte equal to the needle's first.
+        if (needle.empty())
+            return from;
+        if (needle.size() > text.size() - from)
+            return std::string_view::npos;
+        const void* found =
+            ::memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                     : std::string_view::npos;
+    }
     const auto it =
         std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
                     needle.end(), [](char a, char b) { return foldAscii(a) == foldAscii(b); });
