@@ -1,4 +1,5 @@
-// The per-item text work of the engine: a page decoded from GBK, markers found, the SKU map read.
+// The per-item text work of the engine: a page decoded from GBK and written back, markers found,
+// the SKU map read.
 #include "regex/regex_matcher.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
@@ -45,5 +46,27 @@ void skuPattern(benchmark::State& state) {
         benchmark::DoNotOptimize(matcher.execute(page));
 }
 BENCHMARK(skuPattern);
+
+// A broken page's megabytes of nested tags, searched by a SKU pattern without case: only the
+// literal search runs, as the page holds no match.
+void caselessSearchOfNestedTags(benchmark::State& state) {
+    std::string page;
+    for (int i = 0; i < 200000; ++i)
+        page += "<div><span>";
+    caskwell::RegexMatcher matcher;
+    matcher.compile(R"re("(.[^"]*?)":{[^{]*?canBookCount":(.*?),.*?})re");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(matcher.execute(page));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(caselessSearchOfNestedTags);
+
+void pageEncoding(benchmark::State& state) {
+    const std::string page = caskwell::pageText(samplePageBytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(caskwell::toGbk(page));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(pageEncoding);
 
 } // namespace

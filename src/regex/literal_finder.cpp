@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace caskwell {
 
 namespace {
@@ -11,6 +15,13 @@ constexpr std::string_view longS = "\u017F";
 
 // Shorter parts without letters are found faster by the folding search.
 constexpr std::size_t shortestAnchor = 4;
+
+// OR-ed into an ASCII letter, the bit that makes it lower case.
+constexpr char caseBit = 0x20;
+
+#if defined(__SSE2__)
+constexpr std::size_t blockSize = 16;
+#endif
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -27,15 +38,15 @@ LiteralFinder::LiteralFinder(std::string literal, bool ignoreCase)
     : literal_(std::move(literal)), ignoreCase_(ignoreCase) {
     if (!ignoreCase_)
         return;
-    for (char& c : literal_) {
+    caseBits_.assign(literal_.size(), '\0');
+    for (std::size_t j = 0; j < literal_.size(); ++j) {
+        char& c = literal_[j];
         c = static_cast<char>(fold(c));
         foldsBeyondAscii_ |= c == 'k' || c == 's';
+        if (isLetter(c))
+            caseBits_[j] = caseBit;
     }
-    // Horspool's shifts over folded bytes.
     const std::size_t n = literal_.size();
-    skip_.fill(n);
-    for (std::size_t j = 0; j + 1 < n; ++j)
-        skip_[static_cast<unsigned char>(literal_[j])] = n - 1 - j;
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start;
         while (end < n && !isLetter(literal_[end]))
@@ -64,7 +75,7 @@ std::size_t LiteralFinder::find(std::string_view text, std::size_t from) const {
 
 bool LiteralFinder::equalsFolded(std::string_view text, std::size_t at) const {
     for (std::size_t j = 0; j < literal_.size(); ++j)
-        if (fold(text[at + j]) != static_cast<unsigned char>(literal_[j]))
+        if ((text[at + j] | caseBits_[j]) != literal_[j])
             return false;
     return true;
 }
@@ -88,21 +99,33 @@ std::size_t LiteralFinder::findByAnchor(std::string_view text, std::size_t from)
     return std::string_view::npos;
 }
 
-// Horspool's search over folded bytes.
+// Places where the literal's first and last bytes both fit are found sixteen at a time, and
+// only those are compared whole: a page has few of them, so most of it is passed over in blocks.
 std::size_t LiteralFinder::findFolded(std::string_view text, std::size_t from) const {
     const std::size_t n = literal_.size();
-    const auto last = static_cast<unsigned char>(literal_[n - 1]);
-    for (std::size_t i = from; i + n <= text.size();) {
-        const unsigned char end = fold(text[i + n - 1]);
-        if (end == last) {
-            std::size_t j = 0;
-            while (j + 1 < n && fold(text[i + j]) == static_cast<unsigned char>(literal_[j]))
-                ++j;
-            if (j + 1 >= n)
-                return i;
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    const __m128i firstBits = _mm_set1_epi8(caseBits_.front());
+    const __m128i first = _mm_set1_epi8(literal_.front());
+    const __m128i lastBits = _mm_set1_epi8(caseBits_.back());
+    const __m128i last = _mm_set1_epi8(literal_.back());
+    for (; i + n - 1 + blockSize <= text.size(); i += blockSize) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + n - 1));
+        auto fits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(starts, firstBits), first),
+                                            _mm_cmpeq_epi8(_mm_or_si128(ends, lastBits), last))));
+        for (; fits != 0; fits &= fits - 1) {
+            const std::size_t candidate = i + static_cast<std::size_t>(__builtin_ctz(fits));
+            if (equalsFolded(text, candidate))
+                return candidate;
         }
-        i += skip_[end];
     }
+#endif
+    for (; i + n <= text.size(); ++i)
+        if (equalsFolded(text, i))
+            return i;
     return std::string_view::npos;
 }
 

@@ -3,7 +3,6 @@
 // plain byte search, or with letter case ignored a search that folds ASCII letters. The
 // literal holds only characters whose case ASCII folding covers (see patternRequirements).
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,7 +29,9 @@ private:
     std::string literal_; // ASCII letters in lower case when case is ignored
     bool ignoreCase_;
     bool foldsBeyondAscii_ = false;
-    std::array<std::size_t, 256> skip_{};
+    // Ignoring case: per byte of the literal, the bits a text byte is OR-ed with before it is
+    // compared (0x20 for a letter, so both cases meet the lower-case one; 0 otherwise).
+    std::string caseBits_;
     // Ignoring case: the longest part of the literal without letters, which a plain byte search
     // finds; empty when it is too short to be worth it.
     std::size_t anchorAt_ = 0;

@@ -138,6 +138,33 @@ bool isAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
 }
 
+// `convert` applied to the parts of UTF-8 `text` between its long ASCII runs, which are copied as
+// they are: ASCII is the same in code page 936, and no UTF-8 sequence holds an ASCII byte, so
+// every part starts and ends between characters.
+template <typename Convert> std::string copyingAsciiRuns(std::string_view text, Convert convert) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pending = 0; // the bytes from here on are not written yet
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isAscii(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t runEnd = i;
+        while (runEnd < text.size() && isAscii(text[runEnd]))
+            ++runEnd;
+        if (runEnd - i >= minCopiedRun) {
+            out += convert(text.substr(pending, i - pending));
+            out.append(text.substr(i, runEnd - i));
+            pending = runEnd;
+        }
+        i = runEnd;
+    }
+    out += convert(text.substr(pending));
+    return out;
+}
+
 // `bytes` decoded and appended to `out` as UTF-8, through one buffer per thread.
 void appendDecoded(std::string& out, std::string_view bytes) {
     UConverter* converter = gbkDecoder();
@@ -194,7 +221,9 @@ std::string fromGbk(std::string_view bytes) {
 }
 
 std::string toGbk(std::string_view text) {
-    return encodeWith(windows936(), codePage936Text(text));
+    return copyingAsciiRuns(text, [](std::string_view part) {
+        return encodeWith(windows936(), codePage936Text(part));
+    });
 }
 
 std::string toGb18030(std::string_view text) {
@@ -244,7 +273,8 @@ std::string utf8ToGbk(std::string_view bytes) {
     const std::size_t end = bytes.find('\0');
     if (end != std::string_view::npos)
         bytes = bytes.substr(0, end);
-    return toUtf8(codePage936Text(bytes));
+    return copyingAsciiRuns(bytes,
+                            [](std::string_view part) { return toUtf8(codePage936Text(part)); });
 }
 
 bool isValidUtf8(std::string_view text) {

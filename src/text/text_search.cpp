@@ -1,6 +1,7 @@
 #include "text/text_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace caskwell {
 
@@ -8,6 +9,36 @@ namespace {
 
 char foldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A needle whose first byte is rare in the text (a Chinese marker in markup) is found fastest by
+// memchr on that byte; one whose first byte keeps turning up (a letter in megabytes of tags) by
+// memmem. The search starts as the first and turns to memmem once the byte proves common.
+constexpr int falseStartsBeforeMemmem = 16;
+
+std::size_t findBytes(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.empty())
+        return from;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin + from;
+    for (int falseStarts = 0; falseStarts < falseStartsBeforeMemmem; ++falseStarts) {
+        if (static_cast<std::size_t>(end - at) < needle.size())
+            return std::string_view::npos;
+        const auto* found = static_cast<const char*>(std::memchr(
+            at, needle.front(), static_cast<std::size_t>(end - at) - needle.size() + 1));
+        if (!found)
+            return std::string_view::npos;
+        if (std::memcmp(found, needle.data(), needle.size()) == 0)
+            return static_cast<std::size_t>(found - begin);
+        at = found + 1;
+    }
+    if (static_cast<std::size_t>(end - at) < needle.size())
+        return std::string_view::npos;
+    const void* found =
+        ::memmem(at, static_cast<std::size_t>(end - at), needle.data(), needle.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin)
+                 : std::string_view::npos;
 }
 
 std::string expandQuoteToken(std::string_view marker) {
@@ -34,7 +65,7 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
     if (from > text.size())
         return std::string_view::npos;
     if (!ignoreCase)
-        return text.find(needle, from);
+        return findBytes(text, needle, from);
     const auto it =
         std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
                     needle.end(), [](char a, char b) { return foldAscii(a) == foldAscii(b); });

@@ -37,7 +37,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 // Whether `text` contains `needle` (case-sensitive).
 inline bool contains(std::string_view text, std::string_view needle) {
-    return text.find(needle) != std::string_view::npos;
+    return findText(text, needle) != std::string_view::npos;
 }
 
 } // namespace caskwell

@@ -10,6 +10,7 @@
 #include "web/url.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,12 +37,28 @@ std::string wireUrl(std::string_view url) {
     return wire;
 }
 
+// The most room taken ahead for a body without a limit of its own, whatever length it announces.
+constexpr std::size_t largestAnnouncedRoom = 16 * 1024 * 1024;
+
 // The body as it arrives, ended as soon as it passes its limit.
 struct BodySink {
+    CURL* curl = nullptr;
     std::string bytes;
     std::size_t limit = 0;
     bool overLimit = false;
 };
+
+// Room for the length the answer announces, taken once: a page of megabytes is then not moved
+// again and again as it grows. A length past the limit gets no room; the body ends there anyway.
+void reserveAnnouncedLength(BodySink& body) {
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(body.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
+        announced <= 0)
+        return;
+    const auto length = static_cast<std::uint64_t>(announced);
+    if (length <= (body.limit > 0 ? body.limit : largestAnnouncedRoom))
+        body.bytes.reserve(static_cast<std::size_t>(length));
+}
 
 std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* sink) {
     auto* body = static_cast<BodySink*>(sink);
@@ -49,6 +66,8 @@ std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* sink
         body->overLimit = true;
         return 0; // curl ends the transfer with a write error
     }
+    if (body->bytes.empty())
+        reserveAnnouncedLength(*body);
     body->bytes.append(data, size * count);
     return size * count;
 }
@@ -173,6 +192,7 @@ Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
     addLine("Expect:"); // no "100-continue" round before a POST body
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
 
+    hop.body.curl = curl;
     hop.body.limit = request.bodyLimit;
     if (request.bodyLimit > 0)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,

@@ -33,6 +33,16 @@ TEST(LiteralFinderTest, FindsTheNextOccurrence) {
         {"ab\":\"12\"CD", true, "x\":\"12\"ab\":\"12\"cd", 0, 7},
         {"ab\":\"12\"CD", true, "ab\":\"12\"c", 0, none},
         {"\":\"12\"", true, "\":\"1\":\"12\"", 1, 4},
+        // Only letters meet their other case: "{" is not "[" nor "`" "@".
+        {"[x]", true, "{X} [X]", 0, 4},
+        {"`a", true, "@A `A", 0, 3},
+        // Long texts are searched in blocks; a match may start in one and end in the next, or
+        // lie in the bytes after the last whole block.
+        {"canbookcount\":", true, std::string(40, 'c') + "CanBookCount\":", 0, 40},
+        {"canbookcount\":", true, std::string(10, 'x') + "canBOOKcount\":", 0, 10},
+        {"<img ", true, std::string(30, '<') + "<IMG", 0, none},
+        {"<img ", true, std::string(31, '<') + "<Img x", 5, 31},
+        {"c\":", true, std::string(33, 'c') + "c\":", 0, 33},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.literal + " in " + c.text);

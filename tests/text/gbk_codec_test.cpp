@@ -31,6 +31,9 @@ TEST(GbkCodec, WritesCodePage936Exactly) {
         {"\xC3\x28", "?("},           // invalid UTF-8
         {"·—―", "\xA1\xA4\xA1\xAA\xA8\x44"},
         {"", ""},
+        // Long ASCII runs between characters, and a sequence cut short by one.
+        {"中" + std::string(40, 'a') + "\xE4" + std::string(40, '\0') + "•",
+         "\xD6\xD0" + std::string(40, 'a') + "?" + std::string(40, '\0') + "?"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(toGbk(c.text), c.bytes) << c.text;
@@ -152,6 +155,8 @@ TEST(GbkCodec, Utf8ToGbkEndsAtZeroAndMarksWhatGbkCannotHold) {
          "?abc"}, // a byte-order mark is kept, as "?"
         {"中文", "中文"},
         {"\xC3\x28", "?("}, // invalid UTF-8
+        {"中" + std::string(40, 'a') + "\xE4" + std::string(40, 'b') + "•",
+         "中" + std::string(40, 'a') + "?" + std::string(40, 'b') + "?"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf8ToGbk(c.bytes), c.text);

@@ -23,6 +23,9 @@ TEST(TextBetween, Cases) {
         {"<TITLE>t</title>", "<title>", "</TITLE>", 0, false, ""},
         {"[a]", "[", "]", 99, false, ""}, // start beyond the end
         {"商品[名称]", "[", "]", 0, false, "名称"},
+        {"a[", "[", "]", 0, false, ""},  // nothing left after the left marker
+        {"a[]", "[", "]", 0, false, ""}, // the markers side by side
+        {"ab", "", "b", 0, false, "a"},  // an empty left marker is found where the search starts
     };
     for (const auto& c : cases)
         EXPECT_EQ(textBetween(c.text, c.left, c.right, c.start, c.ignoreCase), c.expected)
