@@ -27,7 +27,7 @@ public:
     // Workers copying at once.
     static constexpr int workerCount = 5;
     // Worker threads: enough that the copy slots stay busy while some workers wait out back-offs.
-    static constexpr int threadCount = 4 * workerCount;
+    static constexpr int threadCount = 6 * workerCount;
     static constexpr std::size_t maxItems = 1000;
 
     // `runOptions` is the program's record of the wizard's choices: the wizard writes it while
