@@ -5,6 +5,7 @@
 #include "job/package_check_log.h"
 #include "job/package_folder.h"
 #include "job/work_gate.h"
+#include "job/worker_slot.h"
 #include "package/link_handling.h"
 #include "package/package_writer.h"
 #include "text/log_time.h"
@@ -19,7 +20,7 @@ struct CopyJob::Run {
     OutputMode mode = OutputMode::Taobao;
     RunOptions options;
     std::string imageFolder;
-    WorkGate gate;
+    WorkGate gate{workerCount};
 
     std::atomic<int> finishedItems{0};
     std::atomic<bool> packageWritten{false};
@@ -42,7 +43,7 @@ struct CopyJob::Run {
 // The job as one worker's engine sees it.
 class CopyJob::Services : public JobServices {
 public:
-    Services(CopyJob& job, Run& run) : job_(job), run_(run) {}
+    Services(CopyJob& job, Run& run, WorkerSlot& slot) : job_(job), run_(run), slot_(slot) {}
 
     // Forgets what the previous item of this worker reported.
     void beginItem() {
@@ -59,7 +60,7 @@ public:
         run_.gate.emit([&] { job_.host_.itemFinished(outcome); });
     }
 
-    bool proceed() override { return run_.gate.admit(); }
+    bool proceed() override { return slot_.admit(); }
 
     void appendLog(const std::string& line) override {
         run_.gate.emit([&] { job_.host_.appendLog(line); });
@@ -104,6 +105,7 @@ public:
 private:
     CopyJob& job_;
     Run& run_;
+    WorkerSlot& slot_;
     bool rowAdded_ = false;
     std::string failure_;
 };
@@ -206,20 +208,21 @@ bool CopyJob::start() {
     // The controls change before the workers start, so a run that ends at once cannot be
     // followed by a stale "running" state.
     host_.setRunningControls();
-    for (int j = 1; j <= workerCount; ++j)
-        workers_.emplace_back(&CopyJob::work, this, run, j);
+    for (int t = 0; t < threadCount; ++t)
+        workers_.emplace_back(&CopyJob::work, this, run);
     return true;
 }
 
-void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
-    ScopedRequestGate scopedGate(&run->gate);
-    Services services(*this, *run);
+void CopyJob::work(std::shared_ptr<Run> run) {
+    WorkerSlot slot(run->gate);
+    ScopedRequestGate scopedGate(&slot);
+    Services services(*this, *run, slot);
     std::unique_ptr<ItemEngine> engine = engines_();
     const std::string n = std::to_string(run->itemCount);
-    const std::string j = std::to_string(workerNumber);
+    std::string j;
     int lastTaken = 0;
 
-    while (run->gate.admit()) {
+    while (slot.takeForItem()) {
         int i = 0;
         {
             std::lock_guard lock(run->jobLock);
@@ -228,8 +231,10 @@ void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
             i = ++run->takenCount;
         }
         lastTaken = i;
+        // The log names a worker by the slot it started the item in, as the user knows five.
+        j = std::to_string(slot.number());
         const ItemEntry entry = list_.at(static_cast<std::size_t>(i - 1));
-        const ItemTask task{workerNumber, i, run->itemCount, entry.offerId, entry.title};
+        const ItemTask task{slot.number(), i, run->itemCount, entry.offerId, entry.title};
         services.beginItem();
         if (const std::optional<std::string> row =
                 run->journal ? run->journal->takeFinishedRow(entry) : std::nullopt) {
@@ -248,13 +253,16 @@ void CopyJob::work(std::shared_ptr<Run> run, int workerNumber) {
         services.tellOutcome(task);
     }
 
+    slot.give();
     bool last = false;
     {
         std::lock_guard lock(run->jobLock);
-        last = ++run->finishedWorkerCount == workerCount;
+        last = ++run->finishedWorkerCount == threadCount;
     }
     if (!last || !run->gate.beginEnding())
         return;
+    if (j.empty()) // this worker got no item
+        j = std::to_string(slot.number());
     const JobCounts counts = run->counts();
     finish(*run, logTime() + " 线程：" + j + " 第：" + std::to_string(lastTaken) + "/" + n +
                      " 个宝贝 下载完成！成功： " + std::to_string(counts.succeeded) + " 失败：" +

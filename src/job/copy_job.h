@@ -1,7 +1,9 @@
 #pragma once
-// The copy job: five workers take the entries of the work list one by one, run the item engine on
-// each and append the package rows; the worker that finishes last writes the package. The job
-// talks to the program that runs it only through JobHost.
+// The copy job: workers take the entries of the work list one by one, run the item engine on
+// each and append the package rows; the worker that finishes last writes the package. Five of
+// them copy at once; the others wait for a copy slot, which a worker lends while it waits out a
+// back-off before retrying a download. The job talks to the program that runs it only through
+// JobHost.
 
 #include "config/run_options.h"
 #include "config/settings.h"
@@ -22,7 +24,10 @@ namespace caskwell {
 
 class CopyJob {
 public:
+    // Workers copying at once.
     static constexpr int workerCount = 5;
+    // Worker threads: enough that the copy slots stay busy while some workers wait out back-offs.
+    static constexpr int threadCount = 6 * workerCount;
     static constexpr std::size_t maxItems = 1000;
 
     // `runOptions` is the program's record of the wizard's choices: the wizard writes it while
@@ -69,7 +74,7 @@ private:
     struct Run;
     class Services;
 
-    void work(std::shared_ptr<Run> run, int workerNumber);
+    void work(std::shared_ptr<Run> run);
     // The end of a run: link handling, writing, removing the done rows, the completion window.
     // `countLine` is the count line of a normal end (empty after a stop).
     void finish(Run& run, const std::string& countLine);

@@ -15,6 +15,11 @@ public:
 
     // Polled while a transfer runs: true aborts it.
     virtual bool cancelled() const = 0;
+
+    // Called before the thread waits out something other than its own request (a back-off
+    // before a retry, a lock another thread holds): a gate that limits how many threads work
+    // at once may let another thread work meanwhile. The next admit() takes the share back.
+    virtual void beforeWait() {}
 };
 
 // The gate of the calling thread, or nullptr.

@@ -2,29 +2,22 @@
 
 #include "web/download_failures.h"
 #include "web/request_gate.h"
+#include "web/sliced_wait.h"
 #include "web/web_limits.h"
 
 #include <random>
-#include <thread>
 
 namespace caskwell {
 
 namespace {
 
-constexpr std::chrono::milliseconds waitSlice{50};
-
-// False when the work was stopped during the wait.
+// False when the work was stopped during the wait. The thread's share of the work goes to
+// another thread meanwhile, so a back-off holds up no one else.
 bool waitBeforeRetry(std::chrono::milliseconds wait) {
-    const RequestGate* gate = currentRequestGate();
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (gate && gate->cancelled())
-            return false;
-        const auto left = until - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero())
-            return true;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, waitSlice));
-    }
+    RequestGate* gate = currentRequestGate();
+    if (gate)
+        gate->beforeWait();
+    return waitInSlices(wait, [gate] { return !gate || !gate->cancelled(); });
 }
 
 bool failedStatus(long status) {

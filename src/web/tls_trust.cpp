@@ -70,6 +70,10 @@ std::uint64_t trustGeneration() {
 void applyTlsTrust(CURL* curl) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The system's authorities come from the bundle file alone: with a certificate folder as
+    // well, curl reads the whole bundle again for every new connection instead of keeping it,
+    // which made each reconnection after a failed download cost tens of milliseconds of CPU.
+    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, addExtraTrust);
 }
 

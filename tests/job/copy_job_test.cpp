@@ -4,6 +4,7 @@
 #include "package/package_writer.h"
 #include "support/temp_folder.h"
 #include "text/gbk_codec.h"
+#include "web/request_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,24 @@ using testing::RecordingHost;
 
 // Offer ids tell the scripted engine what to do: "ok…" appends a row, "fail…" adds none,
 // "why…" adds none and says why twice, "block…" waits (passing the job's gate) until released or
-// stopped.
+// stopped, "slow…" takes 5 ms to append its row, "lend…" waits the way a retry back-off does
+// (lending its copy slot) until half of the "slow…" items are done, then goes on like one.
 class ScriptedEngine : public ItemEngine {
 public:
     explicit ScriptedEngine(std::atomic<bool>& released) : released_(released) {}
 
     void copyItem(JobServices& job, const ItemTask& task) override {
+        if (task.offerId.starts_with("lend")) {
+            currentRequestGate()->beforeWait();
+            // Bounded, so that a job whose other workers cannot go on fails instead of hanging.
+            for (int i = 0; i < 10000 && 2 * slowDone < slowCount; ++i)
+                std::this_thread::sleep_for(1ms);
+            if (2 * slowDone < slowCount || !job.proceed())
+                return;
+        }
+        const Copying copying;
+        if (task.offerId.starts_with("slow") || task.offerId.starts_with("lend"))
+            std::this_thread::sleep_for(5ms);
         if (task.offerId.starts_with("block")) {
             while (!released_) {
                 if (!job.proceed()) {
@@ -50,11 +63,28 @@ public:
             return;
         }
         job.appendRow(task, "row:" + task.offerId + "\r\n");
+        if (task.offerId.starts_with("slow"))
+            ++slowDone;
     }
 
     static inline std::atomic<bool> lateRowAccepted{false};
+    static inline std::atomic<int> slowCount{0};
+    static inline std::atomic<int> slowDone{0};
+    static inline std::atomic<int> mostCopying{0};
 
 private:
+    // Counts the items being copied (not waiting) for as long as it lives.
+    struct Copying {
+        Copying() {
+            const int now = ++copying;
+            int most = mostCopying;
+            while (now > most && !mostCopying.compare_exchange_weak(most, now)) {
+            }
+        }
+        ~Copying() { --copying; }
+        static inline std::atomic<int> copying{0};
+    };
+
     std::atomic<bool>& released_;
 };
 
@@ -361,6 +391,21 @@ TEST_F(CopyJobTest, LoginPromptComesOnceThenTheBoxIsTicked) {
     ASSERT_TRUE(job_->start());
     job_->waitUntilIdle();
     EXPECT_EQ(host_->loginBrowserShown, 1);
+}
+
+TEST_F(CopyJobTest, WorkersWaitingToRetryLetTheOthersCopyButNoMoreThanFiveAtOnce) {
+    // Every copying worker waits in a back-off at first; only the waiting workers' lent slots let
+    // the "slow" items through, and the waiting items come back while those still copy.
+    fill(ids("lend", CopyJob::workerCount));
+    fill(ids("slow", 12));
+    ScriptedEngine::slowCount = 12;
+    ScriptedEngine::slowDone = 0;
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(job_->counts().succeeded, CopyJob::workerCount + 12);
+    EXPECT_LE(ScriptedEngine::mostCopying, CopyJob::workerCount);
+    EXPECT_EQ(logMatching(logTimePattern + "线程：[1-5]  开始下载").size(), 17u);
 }
 
 TEST_F(CopyJobTest, PauseHoldsEveryWorkerUntilContinue) {

@@ -134,6 +134,26 @@ TEST_F(RetriedTransferTest, AStopEndsTheWaitBeforeATry) {
     stopper.join();
 }
 
+// Records the calls a download makes on the thread's gate.
+class RecordingGate : public RequestGate {
+public:
+    bool admit() override {
+        calls += "admit ";
+        return true;
+    }
+    bool cancelled() const override { return false; }
+    void beforeWait() override { calls += "wait "; }
+    std::string calls;
+};
+
+TEST_F(RetriedTransferTest, EveryBackOffIsAnnouncedBeforeItsWaitAndEndsWithAnAdmission) {
+    // A gate that lends the thread's share during the wait must get it back before the next try.
+    RecordingGate gate;
+    const ScopedRequestGate scope(&gate);
+    EXPECT_EQ(fetch(http("/diag/flaky?key=lend&kind=503&fails=2")), "ok");
+    EXPECT_EQ(gate.calls, "admit wait admit wait admit ");
+}
+
 TEST(RetryWait, GrowsFromTheFirstWaitWithAQuarterOfJitter) {
     for (int retry = 1; retry <= 3; ++retry) {
         const auto wait = retryWait(500ms, retry);

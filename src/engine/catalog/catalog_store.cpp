@@ -11,6 +11,7 @@
 #include "text/text_search.h"
 #include "web/download_failures.h"
 #include "web/other_requests.h"
+#include "web/request_gate.h"
 
 #include <array>
 
@@ -45,8 +46,24 @@ std::string CatalogStore::catalogText(std::string_view cid, std::string_view off
     return utf8ToGbk(content);
 }
 
+std::shared_ptr<std::mutex> CatalogStore::categoryLock(std::string_view cid) {
+    std::lock_guard lock(locksMutex_);
+    auto found = categoryLocks_.find(cid);
+    if (found == categoryLocks_.end())
+        found = categoryLocks_.emplace(std::string(cid), std::make_shared<std::mutex>()).first;
+    return found->second;
+}
+
 std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
-    std::lock_guard lock(catalogLock_);
+    // Workers of other categories never wait here; one that waits for another worker's download
+    // of the same category lends its share of the job meanwhile.
+    const std::shared_ptr<std::mutex> category = categoryLock(cid);
+    std::unique_lock lock(*category, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        if (RequestGate* gate = currentRequestGate())
+            gate->beforeWait();
+        lock.lock();
+    }
     const std::optional<std::filesystem::path> file = home_.catalogueFile(cid);
     std::error_code error;
     if (file)
@@ -66,7 +83,7 @@ std::string CatalogStore::contentOf(std::string_view cid, bool& missing) {
     };
     // A property tool that failed on the way fails the item only when no fallback has the
     // catalogue either. It is tried once before the fallbacks, and gets its retries only when
-    // they have nothing: every worker waits for this lock.
+    // they have nothing: every worker of the category waits for this lock.
     std::optional<DownloadFailure> toolFailure;
     if (content.size() < catalogueMinimumBytes) {
         const SingleTryDownloads firstTry;
@@ -155,7 +172,7 @@ std::string CatalogStore::auxiliaryContent(std::string_view cid,
     const std::string address =
         "http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid);
     // The last resort answers a category it does not know with an error page: asked once, it
-    // does not hold every worker at the catalogue lock through the waits of its retries.
+    // does not hold the category's workers at its lock through the waits of its retries.
     const SingleTryDownloads once;
     const std::string body = download_(address);
     const std::optional<std::string> inflated = gzipInflate(body);

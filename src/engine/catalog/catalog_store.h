@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -46,7 +48,7 @@ public:
     CatalogStore(AppHome home, ServiceHosts hosts);
 
     // The catalogue of `cid` as text (the file's UTF-8, cut at a zero byte, characters GBK
-    // cannot hold as "?"); empty when no source had one. The files of one store are read and
+    // cannot hold as "?"); empty when no source had one. The files of one category are read and
     // written by one caller at a time. When both other sources failed to give a file, the
     // maker's service is told about the category of `offerId` once the files are released.
     // A cid that is not all digits gets no file: its sources are asked but nothing is kept.
@@ -54,6 +56,8 @@ public:
 
 private:
     std::string contentOf(std::string_view cid, bool& missing);
+    // The lock of one category's files.
+    std::shared_ptr<std::mutex> categoryLock(std::string_view cid);
     // The archive, else the auxiliary service (then the category counts as missing).
     // `refused` tells of an answer that unpacked past the limit.
     std::string fallbackContent(std::string_view cid,
@@ -67,7 +71,8 @@ private:
     ServiceHosts hosts_;
     Downloader download_;
     Clock now_;
-    std::mutex catalogLock_; // serialises every read and write of the catalogue files
+    std::mutex locksMutex_; // guards categoryLocks_
+    std::map<std::string, std::shared_ptr<std::mutex>, std::less<>> categoryLocks_;
 };
 
 // The engine phase: the catalogue of the record's cid into catalogText.

@@ -60,10 +60,13 @@ void PictureLocalizer::localize(PicturePattern pattern, const std::string& match
     std::string name;
     std::string bytes;
     {
-        // The first try has a second one behind it: only the second one's failure counts.
-        const UnrecordedDownloads firstTry;
+        // The first try has a second one behind it: only the second one's failure counts. What
+        // a failed try brought (such as the first half of a cut picture) is no picture.
+        const DownloadFailureRecord firstTry;
         bytes =
             download(imageTag ? downloads_.fetch : downloads_.imageRefetch, address, matched, name);
+        if (firstTry.failure())
+            bytes.clear();
     }
     if (imageTag)
         imageTagBytes_ += bytes.size();

@@ -3,25 +3,15 @@
 #include "text/gbk_codec.h"
 #include "text/log_time.h"
 #include "text/text_search.h"
-
-#include <thread>
+#include "web/sliced_wait.h"
 
 namespace caskwell {
 
 namespace {
 
-// The pause is cut into slices so that a stop ends the wait promptly.
-constexpr std::chrono::milliseconds pauseSlice{50};
-
 // False when the job was stopped during the pause.
 bool pauseBeforeRetry(JobServices& job) {
-    for (auto slept = std::chrono::milliseconds{0}; slept < securityCheckPause;
-         slept += pauseSlice) {
-        if (!job.proceed())
-            return false;
-        std::this_thread::sleep_for(pauseSlice);
-    }
-    return job.proceed();
+    return waitInSlices(securityCheckPause, [&job] { return job.proceed(); });
 }
 
 std::string workerPrefix(const ItemTask& task) {
