@@ -3,7 +3,7 @@
 #include "app/app_texts.h"
 #include "app/brand_word_fetch.h"
 #include "app/browser_profile.h"
-#include "app/chinese_texts.h"
+#include "app/toolkit_language.h"
 #include "app/main_window.h"
 #include "app/message_boxes.h"
 #include "app/qt_text.h"

@@ -7,9 +7,8 @@
 //   /cat2.aspx?cid=C                                the auxiliary category service
 #include "engine/catalog/catalogue_key.h"
 #include "market/archive_bytes.h"
-#include "market/routes.h"
+#include "market/route_groups.h"
 #include "market/sample_catalogues.h"
-#include "market/service_routes.h"
 #include "text/gbk_codec.h"
 #include "text/gzip.h"
 

@@ -1,4 +1,4 @@
-// The list pages of the sample shops (shop_catalog.h), chosen by the host name the request was
+// The list pages of the sample shops (sample_shops.h), chosen by the host name the request was
 // sent to, and item pages for collecting single items:
 //   /page/offerlist.htm[?pageNum=N]                the shop's offer list
 //   /page/offerlist.htm?keywords=K[&pageNum=N]     a search of the shop, "keywords K"
@@ -10,7 +10,7 @@
 //   /offer/9000002.html  empty for the first request of each query text, then an item page
 //   /offer/9000003.html  an item page with an offer id and an empty title
 // A host that names no sample shop answers 404 with an empty body.
-#include "market/routes.h"
+#include "market/route_groups.h"
 #include "market/shop_page.h"
 
 #include "text/gbk_codec.h"

@@ -1,4 +1,4 @@
-#include "market/shop_catalog.h"
+#include "market/sample_shops.h"
 
 #include "market/sample_items.h"
 
