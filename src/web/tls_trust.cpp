@@ -100,6 +100,11 @@ bool setExtraCaFile(const std::filesystem::path& path) {
     return usable;
 }
 
+void loadTlsTrust() {
+    if (X509_STORE* store = sharedStoreReference())
+        X509_STORE_free(store);
+}
+
 std::uint64_t trustGeneration() {
     return generation.load();
 }
