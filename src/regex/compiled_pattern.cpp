@@ -1,6 +1,7 @@
 #include "regex/compiled_pattern.h"
 
 #include "regex/literal_finder.h"
+#include "regex/pattern_limits.h"
 #include "regex/pattern_requirements.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -19,9 +20,6 @@ namespace {
 // on a hostile page ends after a few milliseconds instead of holding a worker. Real pages stay
 // far below it.
 constexpr std::uint32_t matchLimit = 1'000'000;
-// Real patterns are short; one built from megabytes of a broken page is refused rather than
-// compiled at length for nothing.
-constexpr std::size_t longestPattern = 64 * 1024;
 // The JIT's stack grows up to this size; deeper searches fail.
 constexpr std::size_t jitStackStart = 32 * 1024;
 constexpr std::size_t jitStackMax = 8 * 1024 * 1024;

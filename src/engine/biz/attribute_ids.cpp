@@ -1,5 +1,6 @@
 #include "engine/biz/attribute_ids.h"
 
+#include "regex/pattern_limits.h"
 #include "regex/regex_matcher.h"
 #include "text/regex_escape.h"
 #include "text/text_search.h"
@@ -11,6 +12,12 @@
 namespace caskwell {
 
 namespace {
+
+// Whether a pattern holding `name` could be compiled at all; a longer name (megabytes of a
+// broken page) can name no attribute, and escaping and copying it would cost for nothing.
+bool searchableName(std::string_view name) {
+    return name.size() < longestPattern;
+}
 
 // An attribute named exactly `name` in the offer-publishing answer or a standard-product answer
 // (quotes written as entities or plain): group 1 the first id of its object.
@@ -43,9 +50,12 @@ public:
         RegexMatcher definition;
         for (const std::string& item : items) {
             const AttributeItem parts = attributeItem(item);
-            definition.compile(definitionPattern(parts.name));
-            definition.execute(spuText_);
-            const std::string id = definition.submatch(1, 2);
+            std::string id;
+            if (searchableName(parts.name)) {
+                definition.compile(definitionPattern(parts.name));
+                definition.execute(spuText_);
+                id = definition.submatch(1, 2);
+            }
             if (id.empty()) {
                 unmatched_ = item + "，" + unmatched_;
                 continue;
@@ -61,9 +71,12 @@ public:
         RegexMatcher anyId;
         for (const std::string& item : splitText(unmatched_, "，")) {
             const AttributeItem parts = attributeItem(item);
-            anyId.compile(namedIdPattern(parts.name));
-            anyId.execute(spuText_);
-            const std::string id = anyId.submatch(1, 1);
+            std::string id;
+            if (searchableName(parts.name)) {
+                anyId.compile(namedIdPattern(parts.name));
+                anyId.execute(spuText_);
+                id = anyId.submatch(1, 1);
+            }
             text_ =
                 replaceAll(text_, between(item), id.empty() ? "，" : keyedItem(id, parts.value));
         }
