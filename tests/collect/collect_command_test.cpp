@@ -4,7 +4,7 @@
 #include "collect/collect_texts.h"
 #include "files/file_read.h"
 #include "job/list_file.h"
-#include "market/shop_catalog.h"
+#include "market/sample_shops.h"
 #include "support/temp_folder.h"
 
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 #include "collect_fixture.h"
 
 #include "collect/collect_texts.h"
-#include "market/shop_catalog.h"
+#include "market/sample_shops.h"
 #include "web/request_gate.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 // List pages of the sample shops: the shop's offer list and its category and search lists, as
 // UTF-8 text (the routes send them in GBK, as the marketplace does).
 
-#include "market/shop_catalog.h"
+#include "market/sample_shops.h"
 
 #include <string>
 

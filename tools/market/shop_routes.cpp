@@ -1,4 +1,4 @@
-// The list pages of the sample shops (shop_catalog.h), chosen by the host name the request was
+// The list pages of the sample shops (sample_shops.h), chosen by the host name the request was
 // sent to, and item pages for collecting single items:
 //   /page/offerlist.htm[?pageNum=N]                the shop's offer list
 //   /page/offerlist.htm?keywords=K[&pageNum=N]     a search of the shop, "keywords K"
