@@ -12,9 +12,7 @@
 #include "app/header_tool_bar.h"
 #include "app/item_list_view.h"
 #include "app/login_browser.h"
-#include "app/maker_pages.h"
 #include "app/message_boxes.h"
-#include "app/mode_switch.h"
 #include "app/operation_log.h"
 #include "app/package_check_dialog.h"
 #include "app/package_check_note.h"
@@ -25,9 +23,11 @@
 #include "app/save_path.h"
 #include "app/settings_tab.h"
 #include "app/spreadsheet_export.h"
+#include "app/start_and_help_pages.h"
+#include "app/tool_bar_choice.h"
 #include "app/tool_icons.h"
 #include "app/wizard_dialog.h"
-#include "collect/address_box.h"
+#include "collect/address_prompt.h"
 #include "collect/pasted_lines.h"
 #include "job/job_texts.h"
 #include "job/list_file.h"
@@ -195,7 +195,7 @@ void MainWindow::chooseToolBarItem(int item) {
         askExit();
         return;
     }
-    const ModeSwitch change = switchMode(item);
+    const ToolBarChoice change = toolBarChoice(item);
     banner_->setPicture(item);
     banner_->setPrompt(QString::fromStdString(change.bannerPrompt));
     tabs_->setCurrentIndex(static_cast<int>(change.tab));

@@ -3,7 +3,7 @@
 
 #include "app/browser_profile.h"
 #include "app/message_boxes.h"
-#include "config/wizard_confirm.h"
+#include "config/wizard_choices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,7 +141,7 @@ void WizardDialog::showSecondStepBrowser() {
 }
 
 void WizardDialog::confirm() {
-    WizardControls controls;
+    WizardChoices controls;
     controls.adjustPrice = adjustPrice_->isChecked();
     if (const int chosen = priceOperator_->currentIndex(); chosen >= 0)
         controls.priceOperator = priceOperators[chosen].second;
@@ -151,7 +151,7 @@ void WizardDialog::confirm() {
     controls.swapImages = swapImages_->isChecked();
     controls.addSourceLink = addSourceLink_->isChecked();
     controls.brandOther = brandOther_->isChecked();
-    const WizardConfirmOutcome confirmed = confirmWizard(controls, options_);
+    const WizardChoicesOutcome confirmed = applyWizardChoices(controls, options_);
     if (!confirmed.accepted) {
         if (confirmed.refusal)
             showMessageBox(this, *confirmed.refusal);

@@ -1,6 +1,6 @@
 #include "cli/run_options_flags.h"
 
-#include "config/wizard_confirm.h"
+#include "config/wizard_choices.h"
 #include "text/text_search.h"
 
 #include <CLI/CLI.hpp>
@@ -67,7 +67,7 @@ bool applyRunOptionFlags(const RunOptionFlags& flags, RunOptions& options, std::
         {"sub", ArithmeticOperator::Subtract},
         {"mul", ArithmeticOperator::Multiply},
         {"div", ArithmeticOperator::Divide}};
-    WizardControls controls;
+    WizardChoices controls;
     if (!flags.price.empty()) {
         const std::string word =
             contains(flags.price, ":") ? textBefore(flags.price, ":") : flags.price;
@@ -92,7 +92,7 @@ bool applyRunOptionFlags(const RunOptionFlags& flags, RunOptions& options, std::
     controls.swapImages = flags.swapImages;
     controls.addSourceLink = flags.sourceLink;
     controls.brandOther = flags.brandOther;
-    const WizardConfirmOutcome outcome = confirmWizard(controls, options);
+    const WizardChoicesOutcome outcome = applyWizardChoices(controls, options);
     if (!outcome.accepted) {
         refusal = outcome.refusal ? outcome.refusal->text : "";
         return false;

@@ -1,6 +1,6 @@
 #include "package/biz_row.h"
 
-#include "package/row_fields.h"
+#include "package/row_builder.h"
 
 namespace caskwell {
 

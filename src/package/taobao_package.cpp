@@ -1,6 +1,6 @@
 #include "package/taobao_package.h"
 
-#include "package/row_fields.h"
+#include "package/row_builder.h"
 #include "text/gbk_codec.h"
 
 namespace caskwell {

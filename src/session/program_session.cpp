@@ -23,6 +23,7 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
         warning += "无法读写 cookie 文件：" + home.cookieFile().string() + "\n";
     if (!session->hosts.caFile.empty() && !setExtraCaFile(session->hosts.caFile))
         warning += "无法读取证书文件：" + session->hosts.caFile + "\n";
+    loadTlsTrust();
     session->categories = loadInstalledCategoryNameTable();
     if (session->categories.size() == 0)
         warning += "找不到类目名称表 category_names.txt\n";

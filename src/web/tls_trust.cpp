@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace caskwell {
@@ -19,13 +20,50 @@ struct X509Free {
 };
 using Certificates = std::vector<std::unique_ptr<X509, X509Free>>;
 
+// One certificate store for every connection of the process: the system's authorities and the
+// extra ones, read once per change of trust. Left to itself, curl reads the system bundle anew
+// for each handle (about 20 ms of CPU each), and the copy job runs dozens of handles.
+struct X509StoreFree {
+    void operator()(X509_STORE* store) const { X509_STORE_free(store); }
+};
+using SharedStore = std::unique_ptr<X509_STORE, X509StoreFree>;
+
 std::mutex trustMutex;
 std::shared_ptr<const Certificates> extraCertificates;
+SharedStore sharedStore; // built on first use after each change of trust
 std::atomic<std::uint64_t> generation{1};
 
-std::shared_ptr<const Certificates> currentExtra() {
+// The system's bundle as libcurl was built to find it, else OpenSSL's default file.
+std::string systemBundlePath() {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> probe(curl_easy_init(), curl_easy_cleanup);
+    char* bundle = nullptr;
+    if (probe && curl_easy_getinfo(probe.get(), CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle)
+        return bundle;
+    return X509_get_default_cert_file();
+}
+
+SharedStore buildStore(const Certificates* extra) {
+    SharedStore store(X509_STORE_new());
+    if (!store)
+        return store;
+    static const std::string bundle = systemBundlePath();
+    if (!bundle.empty())
+        X509_STORE_load_file(store.get(), bundle.c_str());
+    ERR_clear_error(); // a missing bundle leaves only the extra trust, as curl would
+    if (extra)
+        for (const auto& certificate : *extra)
+            X509_STORE_add_cert(store.get(), certificate.get());
+    return store;
+}
+
+// A new reference to the shared store, built when needed.
+X509_STORE* sharedStoreReference() {
     std::lock_guard lock(trustMutex);
-    return extraCertificates;
+    if (!sharedStore)
+        sharedStore = buildStore(extraCertificates.get());
+    if (!sharedStore || X509_STORE_up_ref(sharedStore.get()) != 1)
+        return nullptr;
+    return sharedStore.get();
 }
 
 Certificates readCertificates(const std::filesystem::path& path) {
@@ -39,13 +77,11 @@ Certificates readCertificates(const std::filesystem::path& path) {
     return certificates;
 }
 
-CURLcode addExtraTrust(CURL*, void* sslContext, void*) {
-    const auto certificates = currentExtra();
-    if (!certificates)
-        return CURLE_OK;
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    for (const auto& certificate : *certificates)
-        X509_STORE_add_cert(store, certificate.get());
+CURLcode useSharedStore(CURL*, void* sslContext, void*) {
+    X509_STORE* store = sharedStoreReference();
+    if (!store)
+        return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX_set_cert_store(static_cast<SSL_CTX*>(sslContext), store); // takes the reference
     return CURLE_OK;
 }
 
@@ -58,9 +94,15 @@ bool setExtraCaFile(const std::filesystem::path& path) {
     {
         std::lock_guard lock(trustMutex);
         extraCertificates = certificates->empty() ? nullptr : std::move(certificates);
+        sharedStore.reset();
     }
     ++generation;
     return usable;
+}
+
+void loadTlsTrust() {
+    if (X509_STORE* store = sharedStoreReference())
+        X509_STORE_free(store);
 }
 
 std::uint64_t trustGeneration() {
@@ -70,11 +112,11 @@ std::uint64_t trustGeneration() {
 void applyTlsTrust(CURL* curl) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    // The system's authorities come from the bundle file alone: with a certificate folder as
-    // well, curl reads the whole bundle again for every new connection instead of keeping it,
-    // which made each reconnection after a failed download cost tens of milliseconds of CPU.
+    // curl reads no authorities of its own (it would read the whole bundle again for each handle
+    // and each reconnection); every connection gets the process's shared store instead.
+    curl_easy_setopt(curl, CURLOPT_CAINFO, nullptr);
     curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, addExtraTrust);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, useSharedStore);
 }
 
 } // namespace caskwell

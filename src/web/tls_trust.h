@@ -15,6 +15,10 @@ namespace caskwell {
 // certificate. Connections and TLS sessions made under the previous trust are not reused.
 bool setExtraCaFile(const std::filesystem::path& path);
 
+// Reads the trusted certificates now, so that the first secure connection does not pay for it.
+// Connections read them on first use otherwise.
+void loadTlsTrust();
+
 // For the web client's own handles: changes whenever the trust changes, so that kept
 // connections can be dropped.
 std::uint64_t trustGeneration();

@@ -386,7 +386,8 @@ TEST_F(CookieFileTest, AFailedSaveIsReportedOnceUntilASaveWorksAgain) {
     diskFull = false;
     store.setFromResponse("http://e.com/", "c=1");
     store.waitForSave();
-    EXPECT_EQ(parseCookieFile(testing::fileBytes(path)), store.list()) << "the saves that failed catch up";
+    EXPECT_EQ(parseCookieFile(testing::fileBytes(path)), store.list())
+        << "the saves that failed catch up";
     diskFull = true;
     store.clear();
     store.waitForSave();

@@ -8,9 +8,8 @@
 #include "bytes/gzip.h"
 #include "engine/catalogue/catalogue_key.h"
 #include "market/archive_bytes.h"
-#include "market/routes.h"
+#include "market/route_groups.h"
 #include "market/sample_catalogues.h"
-#include "market/service_routes.h"
 #include "text/gbk_codec.h"
 
 #include <chrono>

@@ -12,7 +12,7 @@
 //   flaky?key=K&kind=F&fails=N  the first N requests of key K fail as F (reset, cut, not-http,
 //                          or a status number), the later ones answer "ok"
 //   endless                a chunked body that never ends
-#include "market/routes.h"
+#include "market/route_groups.h"
 
 #include <charconv>
 #include <map>

@@ -9,8 +9,8 @@
 //   /offer/666000000005.html  a chunked body that never ends
 //   /offer/666000000006.html  a body announced as 8 GiB, sent until the client leaves
 //   /offer/666000000007.html  over https: a redirect to a sample item's page over plain http
-#include "market/item_page.h"
-#include "market/routes.h"
+#include "market/offer_pages.h"
+#include "market/route_groups.h"
 #include "market/sample_items.h"
 #include "text/gbk_codec.h"
 

@@ -2,12 +2,11 @@
 //   /offer/<offerId>.html   item pages of the sample items (sample_items.cpp)
 //   /desc/<name>.js         description documents (sample_descriptions.cpp)
 //   /img/<name>.<ext>       pictures (sample_pictures.h)
-// and the groups of service_routes.h.
-#include "market/item_page.h"
-#include "market/routes.h"
+// and the groups it registers besides (route_groups.h).
+#include "market/offer_pages.h"
+#include "market/route_groups.h"
 #include "market/sample_descriptions.h"
 #include "market/sample_pictures.h"
-#include "market/service_routes.h"
 
 namespace caskwell::market {
 

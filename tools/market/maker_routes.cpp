@@ -3,8 +3,7 @@
 //                                       separated by ","
 //   /cskw_ali/news.html                 the news page of the start tab
 //   /space.php?uid=1&do=blog&id=241     the help page of the help tab
-#include "market/routes.h"
-#include "market/service_routes.h"
+#include "market/route_groups.h"
 #include "text/gbk_codec.h"
 
 namespace caskwell::market {

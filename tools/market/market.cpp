@@ -1,7 +1,7 @@
 #include "market/market.h"
 
 #include "market/real_size_pages.h"
-#include "market/routes.h"
+#include "market/route_groups.h"
 
 #include <cstdlib>
 #include <fstream>

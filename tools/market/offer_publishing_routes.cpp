@@ -2,7 +2,7 @@
 // Assistant path (offer_publishing_fixtures.h, offer_publishing_items.h).
 #include "market/offer_publishing_fixtures.h"
 #include "market/offer_publishing_items.h"
-#include "market/routes.h"
+#include "market/route_groups.h"
 #include "text/gbk_codec.h"
 
 namespace caskwell::market {

@@ -1,6 +1,6 @@
 #include "market/real_size_pages.h"
 
-#include "market/item_page.h"
+#include "market/offer_pages.h"
 #include "market/page_addresses.h"
 #include "text/gbk_codec.h"
 

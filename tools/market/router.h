@@ -1,6 +1,6 @@
 #pragma once
 // Which route answers a request: an exact path first, else the longest matching path prefix.
-// Route groups live in their own files and are registered through addMarketRoutes (routes.h).
+// Route groups live in their own files and are registered through addMarketRoutes (route_groups.h).
 
 #include "market/http_message.h"
 

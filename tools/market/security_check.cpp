@@ -1,6 +1,6 @@
 #include "market/security_check.h"
 
-#include "market/item_page.h"
+#include "market/offer_pages.h"
 #include "market/sample_items.h"
 #include "text/gbk_codec.h"
 

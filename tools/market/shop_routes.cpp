@@ -10,7 +10,7 @@
 //   /offer/9000002.html  empty for the first request of each query text, then an item page
 //   /offer/9000003.html  an item page with an offer id and an empty title
 // A host that names no sample shop answers 404 with an empty body.
-#include "market/routes.h"
+#include "market/route_groups.h"
 #include "market/shop_page.h"
 
 #include "text/gbk_codec.h"

@@ -2,8 +2,8 @@
 // The item routes of the sample marketplace answered in-process, without sockets: a request is
 // made from a target and handed to a router that holds those routes.
 
+#include "market/route_groups.h"
 #include "market/router.h"
-#include "market/routes.h"
 #include "text/gbk_codec.h"
 
 #include <string>

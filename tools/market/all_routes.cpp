@@ -1,4 +1,4 @@
-#include "market/routes.h"
+#include "market/route_groups.h"
 
 namespace caskwell::market {
 

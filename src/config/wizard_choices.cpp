@@ -1,10 +1,10 @@
-#include "config/wizard_confirm.h"
+#include "config/wizard_choices.h"
 
 #include "text/numbers.h"
 
 namespace caskwell {
 
-WizardConfirmOutcome confirmWizard(const WizardControls& controls, const RunOptions& current) {
+WizardChoicesOutcome applyWizardChoices(const WizardChoices& controls, const RunOptions& current) {
     RunOptions options = current;
     if (controls.adjustPrice) {
         if (controls.operandText.empty())

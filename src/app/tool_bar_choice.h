@@ -13,7 +13,7 @@ namespace caskwell {
 // The pages of the main window's tab control, in their order.
 enum class MainTab { Start, Collect, Settings, Help };
 
-struct ModeSwitch {
+struct ToolBarChoice {
     std::string bannerPrompt;
     MainTab tab = MainTab::Start;
     std::optional<std::string> addressLabel; // nothing: unchanged
@@ -21,6 +21,6 @@ struct ModeSwitch {
 };
 
 // Tool-bar items 1 to 6; "退出系统", item 7, asks whether to exit instead.
-ModeSwitch switchMode(int item);
+ToolBarChoice toolBarChoice(int item);
 
 } // namespace caskwell

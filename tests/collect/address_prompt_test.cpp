@@ -1,4 +1,4 @@
-#include "collect/address_box.h"
+#include "collect/address_prompt.h"
 #include "collect/collect_texts.h"
 
 #include <gtest/gtest.h>

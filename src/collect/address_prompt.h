@@ -1,6 +1,7 @@
 #pragma once
-// The main window's address box: it shows a prompt for the current collect mode while it is
-// empty, and the prompt makes way as soon as the user presses into the box.
+// The prompt rules of the main window's address box, apart from the widget: the box shows a
+// prompt for the current collect mode while it is empty, and the prompt makes way as soon as the
+// user presses into the box.
 
 #include "collect/collect_state.h"
 

@@ -1,9 +1,9 @@
-#include "app/mode_switch.h"
+#include "app/tool_bar_choice.h"
 
 namespace caskwell {
 
-ModeSwitch switchMode(int item) {
-    ModeSwitch change;
+ToolBarChoice toolBarChoice(int item) {
+    ToolBarChoice change;
     const auto collectWith = [&](std::string prompt, std::string label, CollectMode mode) {
         change.bannerPrompt = std::move(prompt);
         change.tab = MainTab::Collect;

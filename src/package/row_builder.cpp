@@ -1,4 +1,4 @@
-#include "package/row_fields.h"
+#include "package/row_builder.h"
 
 #include "text/text_search.h"
 

@@ -1,4 +1,4 @@
-#include "app/chinese_texts.h"
+#include "app/toolkit_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

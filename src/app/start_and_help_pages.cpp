@@ -1,4 +1,4 @@
-#include "app/maker_pages.h"
+#include "app/start_and_help_pages.h"
 #include "app/qt_text.h"
 
 #include "app/browser_profile.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The confirm of the generation wizard, apart from its window: the states of its controls
-// turned into the run options.
+// The choices of the generation wizard, apart from its window, turned into the run options at
+// confirm. The command line's run-option flags make the same choices and go through the same
+// rule.
 
 #include "config/run_options.h"
 #include "config/user_message.h"
@@ -10,8 +11,8 @@
 
 namespace caskwell {
 
-// The wizard's controls as they stand at confirm.
-struct WizardControls {
+// The wizard's controls as they stand at confirm (or the flags that stand for them).
+struct WizardChoices {
     bool adjustPrice = false;                          // "调整价格"
     std::optional<ArithmeticOperator> priceOperator{}; // none when none was chosen
     std::string operandText{};                         // the operand box
@@ -22,7 +23,7 @@ struct WizardControls {
     bool brandOther = false;       // "品牌改为“other/其他”"
 };
 
-struct WizardConfirmOutcome {
+struct WizardChoicesOutcome {
     bool accepted = false;              // false: nothing stored, the wizard stays open
     RunOptions options;                 // the options to store when accepted
     std::optional<UserMessage> refusal; // shown when not accepted
@@ -30,6 +31,6 @@ struct WizardConfirmOutcome {
 
 // The operator, operand and rounding are taken over only when "调整价格" is ticked; otherwise
 // they keep the values of `current`. The operand is the box's leading number, 0 when none.
-WizardConfirmOutcome confirmWizard(const WizardControls& controls, const RunOptions& current);
+WizardChoicesOutcome applyWizardChoices(const WizardChoices& controls, const RunOptions& current);
 
 } // namespace caskwell

@@ -1,4 +1,4 @@
-#include "market/item_page.h"
+#include "market/offer_pages.h"
 
 #include "market/page_addresses.h"
 #include "text/gbk_codec.h"

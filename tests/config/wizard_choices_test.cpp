@@ -1,4 +1,4 @@
-#include "config/wizard_confirm.h"
+#include "config/wizard_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@ RunOptions earlierOptions() {
 }
 
 TEST(WizardConfirmTest, AnEmptyOperandWithAdjustPriceIsRefused) {
-    WizardControls controls;
+    WizardChoices controls;
     controls.adjustPrice = true;
     controls.priceOperator = ArithmeticOperator::Add;
     controls.swapImages = true;
 
-    const WizardConfirmOutcome outcome = confirmWizard(controls, earlierOptions());
+    const WizardChoicesOutcome outcome = applyWizardChoices(controls, earlierOptions());
 
     EXPECT_FALSE(outcome.accepted);
     ASSERT_TRUE(outcome.refusal);
@@ -33,7 +33,7 @@ TEST(WizardConfirmTest, AnEmptyOperandWithAdjustPriceIsRefused) {
     EXPECT_EQ(outcome.options.priceOperator, ArithmeticOperator::Multiply);
 
     controls.operandText = "10";
-    const WizardConfirmOutcome second = confirmWizard(controls, earlierOptions());
+    const WizardChoicesOutcome second = applyWizardChoices(controls, earlierOptions());
     EXPECT_TRUE(second.accepted);
     EXPECT_FALSE(second.refusal);
     EXPECT_EQ(second.options.priceOperator, ArithmeticOperator::Add);
@@ -44,7 +44,7 @@ TEST(WizardConfirmTest, AnEmptyOperandWithAdjustPriceIsRefused) {
 TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
     struct Case {
         const char* name;
-        WizardControls controls;
+        WizardChoices controls;
         RunOptions expected;
     };
     const RunOptions earlier = earlierOptions();
@@ -83,7 +83,7 @@ TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
          {.adjustPrice = true, .priceOperand = 3}},
     };
     for (const Case& c : cases) {
-        const WizardConfirmOutcome outcome = confirmWizard(c.controls, earlier);
+        const WizardChoicesOutcome outcome = applyWizardChoices(c.controls, earlier);
         ASSERT_TRUE(outcome.accepted) << c.name;
         const RunOptions& o = outcome.options;
         const RunOptions& e = c.expected;
