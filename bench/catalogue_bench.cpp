@@ -2,9 +2,9 @@
 // JSON, thousands of brand values): attribute mapping and title cleaning, plus the SKU and
 // attribute reading of a real-size page.
 #include "config/run_options.h"
-#include "engine/catalog/attribute_mapping.h"
+#include "engine/catalogue/attribute_mapping.h"
 #include "engine/item/attribute_list.h"
-#include "engine/item/sku_list.h"
+#include "engine/item/sku_and_price.h"
 #include "engine/item_work.h"
 #include "market/props_catalogue.h"
 #include "market/real_size_pages.h"
@@ -104,7 +104,7 @@ void attributeMapping(benchmark::State& state) {
     for (auto _ : state) {
         ItemWork work;
         work.pageText = item.page;
-        work.catalogText = item.catalogue;
+        work.catalogueText = item.catalogue;
         work.attrText = item.attrText;
         work.skuText = item.skuText;
         mapAttributes(work, choices, generator);

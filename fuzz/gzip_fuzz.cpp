@@ -1,7 +1,7 @@
 // Answers of the auxiliary category service: gzip streams, damaged or unpacking to far more
 // than they weigh.
+#include "bytes/gzip.h"
 #include "fuzz_input.h"
-#include "text/gzip.h"
 
 #include <cstdlib>
 

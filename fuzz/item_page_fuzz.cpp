@@ -9,7 +9,7 @@
 #include "engine/item/item_fields.h"
 #include "engine/item/main_images.h"
 #include "engine/item/sale_images.h"
-#include "engine/item/sku_list.h"
+#include "engine/item/sku_and_price.h"
 #include "fuzz_input.h"
 #include "text/gbk_codec.h"
 

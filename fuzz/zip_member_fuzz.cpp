@@ -1,5 +1,5 @@
 // Catalogue archives from the maker's service: one member taken out of whatever zip arrives.
-#include "engine/catalog/zip_member.h"
+#include "bytes/zip_member.h"
 #include "fuzz_input.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "check/picture_files.h"
 
-#include "text/image_type.h"
+#include "bytes/image_type.h"
 #include "text/text_split.h"
 
 #include <fstream>

@@ -9,8 +9,8 @@
 #include "text/log_time.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
+#include "web/fallback_fetch.h"
 #include "web/fetch.h"
-#include "web/other_requests.h"
 #include "web/request_gate.h"
 
 namespace caskwell {

@@ -2,7 +2,7 @@
 
 #include "text/gbk_codec.h"
 #include "text/text_split.h"
-#include "web/other_requests.h"
+#include "web/timed_download.h"
 
 namespace caskwell {
 

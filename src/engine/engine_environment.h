@@ -9,14 +9,14 @@
 namespace caskwell {
 
 class CategoryNameTable;
-class CatalogStore;
+class CatalogueStore;
 
 struct EngineEnvironment {
     ServiceHosts hosts;
     AppHome home;
     BrandWordList brandWords;
     const CategoryNameTable* categories = nullptr;
-    CatalogStore* catalogs = nullptr;
+    CatalogueStore* catalogues = nullptr;
 };
 
 } // namespace caskwell

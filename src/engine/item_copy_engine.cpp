@@ -1,9 +1,9 @@
 #include "engine/item_copy_engine.h"
 
 #include "engine/biz/business_assistant_path.h"
-#include "engine/catalog/attribute_mapping.h"
-#include "engine/catalog/catalog_store.h"
-#include "engine/catalog/category_search.h"
+#include "engine/catalogue/attribute_mapping.h"
+#include "engine/catalogue/catalogue_store.h"
+#include "engine/catalogue/category_search.h"
 #include "engine/description/description_phase.h"
 #include "engine/item/attribute_list.h"
 #include "engine/item/food_parameters.h"
@@ -12,7 +12,7 @@
 #include "engine/item/item_page.h"
 #include "engine/item/main_images.h"
 #include "engine/item/sale_images.h"
-#include "engine/item/sku_list.h"
+#include "engine/item/sku_and_price.h"
 #include "engine/item_work.h"
 #include "package/biz_row.h"
 #include "package/clean_title.h"
@@ -104,7 +104,7 @@ private:
         if (options.swapImages)
             record.picture = swapMainImages(record.picture);
         if (options.titleCleaning)
-            record.title = cleanTitle(record.title, work.catalogText, env_.brandWords);
+            record.title = cleanTitle(record.title, work.catalogueText, env_.brandWords);
         if (record.title.empty()) {
             job.reportFailure(std::string(titleCleanedAway));
             return false;

@@ -31,12 +31,12 @@ void addBrandValue(const std::string& value, std::vector<std::string>& words) {
 
 } // namespace
 
-std::string cleanTitle(std::string_view title, std::string_view catalogText,
+std::string cleanTitle(std::string_view title, std::string_view catalogueText,
                        const std::vector<std::string>& brandWords) {
     std::vector<std::string> words = brandWords;
     RegexMatcher matcher;
     matcher.compile(brandValuePattern);
-    const int count = matcher.execute(catalogText);
+    const int count = matcher.execute(catalogueText);
     for (int match = 1; match <= count; ++match) {
         const std::string value = matcher.submatch(match, 1);
         if (isLongEnough(value))

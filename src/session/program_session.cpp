@@ -27,7 +27,7 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     session->categories = loadInstalledCategoryNameTable();
     if (session->categories.size() == 0)
         warning += "找不到类目名称表 category_names.txt\n";
-    session->catalogs = std::make_unique<CatalogStore>(home, session->hosts);
+    session->catalogues = std::make_unique<CatalogueStore>(home, session->hosts);
     return session;
 }
 
@@ -36,7 +36,7 @@ std::string cookieSaveFailedText(const std::filesystem::path& file) {
 }
 
 EngineEnvironment ProgramSession::engineEnvironment() const {
-    return {hosts, home, brandWords, &categories, catalogs.get()};
+    return {hosts, home, brandWords, &categories, catalogues.get()};
 }
 
 ItemEngineFactory ProgramSession::itemEngines() const {

@@ -8,8 +8,8 @@
 #include "config/service_hosts.h"
 #include "config/settings.h"
 #include "engine/brand_words.h"
-#include "engine/catalog/catalog_store.h"
-#include "engine/catalog/category_name_table.h"
+#include "engine/catalogue/catalogue_store.h"
+#include "engine/catalogue/category_name_table.h"
 #include "engine/engine_environment.h"
 #include "job/item_engine.h"
 #include "job/item_list.h"
@@ -30,7 +30,7 @@ struct ProgramSession {
     ServiceHosts hosts;
     ItemList list;
     CategoryNameTable categories;
-    std::unique_ptr<CatalogStore> catalogs;
+    std::unique_ptr<CatalogueStore> catalogues;
     // Fetched by the host at start-up, before any job can start; empty until then.
     BrandWordList brandWords;
     std::string warning; // what could not be set up, for the user; empty when all went well

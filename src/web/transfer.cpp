@@ -1,7 +1,7 @@
 #include "web/transfer.h"
 
+#include "bytes/image_type.h"
 #include "text/gbk_codec.h"
-#include "text/image_type.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 #include "web/curl_session.h"

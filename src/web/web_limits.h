@@ -16,7 +16,7 @@ struct WebLimits {
     // fetch: the whole exchange, redirects included.
     std::chrono::milliseconds total{300'000};
     // fallbackFetch and imageRefetch: each phase (connecting, then every wait for data).
-    std::chrono::seconds otherPathsPhase{15};
+    std::chrono::seconds fallbackPhase{15};
     // timedDownload: the whole exchange.
     std::chrono::milliseconds timedDownload{90'000};
     // The largest answer body of a page or a service, and of a picture.

@@ -7,7 +7,7 @@
 #include "app/operation_log.h"
 #include "app/save_path.h"
 #include "app/spreadsheet_export.h"
-#include "engine/catalog/zip_member.h"
+#include "bytes/zip_member.h"
 #include "url_recorder.h"
 #include "window_fixture.h"
 #include "window_test_support.h"

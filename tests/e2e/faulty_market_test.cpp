@@ -4,9 +4,9 @@
 #include "e2e/cli_run.h"
 #include "e2e/package_reader.h"
 
+#include "bytes/image_type.h"
 #include "job/list_file.h"
 #include "text/gbk_codec.h"
-#include "text/image_type.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 

@@ -6,7 +6,7 @@ namespace caskwell {
 namespace {
 
 // A catalogue text as the property tool delivers it: one entry per brand value.
-std::string catalogWithBrands(const std::vector<std::string>& brands) {
+std::string catalogueWithBrands(const std::vector<std::string>& brands) {
     std::string text = "{\"props\":[";
     for (const std::string& brand : brands)
         text += "{\"name_alias\":\"" + brand + "\",\"pid\":20000,\"vid\":1},";
@@ -17,7 +17,7 @@ TEST(CleanTitle, Cases) {
     struct Case {
         const char* why;
         std::string title;
-        std::vector<std::string> catalogBrands;
+        std::vector<std::string> catalogueBrands;
         std::vector<std::string> brandWords;
         std::string expected;
     };
@@ -34,14 +34,15 @@ TEST(CleanTitle, Cases) {
         {"empty brand word changes nothing", "连衣裙", {}, {""}, "连衣裙"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cleanTitle(c.title, catalogWithBrands(c.catalogBrands), c.brandWords), c.expected)
+        EXPECT_EQ(cleanTitle(c.title, catalogueWithBrands(c.catalogueBrands), c.brandWords),
+                  c.expected)
             << c.why;
 }
 
 TEST(CleanTitle, OnlyBrandPropertyValuesCount) {
-    const std::string catalog = "{\"name_alias\":\"韩都衣舍\",\"pid\":20021,\"vid\":1},"
-                                "{\"name_alias\":\"茵曼\",\"pid\":20000,\"vid\":2}";
-    EXPECT_EQ(cleanTitle("韩都衣舍茵曼裙", catalog, {}), "韩都衣舍裙");
+    const std::string catalogue = "{\"name_alias\":\"韩都衣舍\",\"pid\":20021,\"vid\":1},"
+                                  "{\"name_alias\":\"茵曼\",\"pid\":20000,\"vid\":2}";
+    EXPECT_EQ(cleanTitle("韩都衣舍茵曼裙", catalogue, {}), "韩都衣舍裙");
 }
 
 } // namespace

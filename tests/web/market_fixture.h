@@ -38,7 +38,7 @@ protected:
         WebLimits limits;
         limits.connect = std::chrono::seconds(5);
         limits.idle = std::chrono::seconds(5);
-        limits.otherPathsPhase = std::chrono::seconds(5);
+        limits.fallbackPhase = std::chrono::seconds(5);
         limits.timedDownload = std::chrono::seconds(5);
         limits.retryDelay = std::chrono::milliseconds(5);
         return limits;

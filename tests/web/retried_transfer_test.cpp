@@ -3,10 +3,11 @@
 #include "market_fixture.h"
 
 #include "web/download_failures.h"
+#include "web/fallback_fetch.h"
 #include "web/fetch.h"
-#include "web/other_requests.h"
 #include "web/request_gate.h"
 #include "web/retried_transfer.h"
+#include "web/timed_download.h"
 
 #include <atomic>
 #include <chrono>

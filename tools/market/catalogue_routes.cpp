@@ -5,12 +5,12 @@
 //   /cskw_api/down.php?un=P                         the maker's archive of the category P names
 //   /cskw_api/mem.php?id=O&cid=C                    the missing-category notice ("ok")
 //   /cat2.aspx?cid=C                                the auxiliary category service
-#include "engine/catalog/catalogue_key.h"
+#include "bytes/gzip.h"
+#include "engine/catalogue/catalogue_key.h"
 #include "market/archive_bytes.h"
 #include "market/route_groups.h"
 #include "market/sample_catalogues.h"
 #include "text/gbk_codec.h"
-#include "text/gzip.h"
 
 #include <chrono>
 

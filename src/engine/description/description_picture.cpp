@@ -1,8 +1,8 @@
 #include "engine/description/description_picture.h"
 
+#include "bytes/image_type.h"
+#include "bytes/md5.h"
 #include "text/gbk_codec.h"
-#include "text/image_type.h"
-#include "text/md5.h"
 #include "text/text_search.h"
 
 #include <system_error>

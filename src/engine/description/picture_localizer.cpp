@@ -1,13 +1,14 @@
 #include "engine/description/picture_localizer.h"
 
+#include "bytes/image_type.h"
 #include "engine/description/description_log.h"
 #include "engine/description/description_picture.h"
 #include "engine/item/image_file.h"
 #include "regex/regex_matcher.h"
-#include "text/image_type.h"
 #include "text/text_search.h"
 #include "web/download_failures.h"
-#include "web/other_requests.h"
+#include "web/fallback_fetch.h"
+#include "web/timed_download.h"
 
 #include <system_error>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "engine/item/image_file.h"
 
-#include "text/image_type.h"
+#include "bytes/image_type.h"
 #include "web/download_failures.h"
 
 #include <fstream>

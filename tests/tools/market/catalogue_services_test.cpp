@@ -1,11 +1,11 @@
 #include "item_routes_fixture.h"
 
-#include "engine/catalog/catalogue_key.h"
+#include "bytes/gzip.h"
+#include "engine/catalogue/catalogue_key.h"
 #include "market/props_catalogue.h"
 #include "market/sample_catalogues.h"
 #include "regex/regex_matcher.h"
 #include "support/temp_folder.h"
-#include "text/gzip.h"
 #include "text/numbers.h"
 #include "text/text_search.h"
 

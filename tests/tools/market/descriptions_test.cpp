@@ -1,10 +1,10 @@
 #include "item_routes_fixture.h"
 
+#include "bytes/image_type.h"
 #include "market/sample_descriptions.h"
 #include "market/sample_items.h"
 #include "market/sample_pictures.h"
 #include "regex/regex_matcher.h"
-#include "text/image_type.h"
 #include "text/text_search.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "item_routes_fixture.h"
 
+#include "bytes/image_type.h"
 #include "market/sample_pictures.h"
-#include "text/image_type.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

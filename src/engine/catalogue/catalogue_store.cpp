@@ -1,0 +1,197 @@
+#include "engine/catalogue/catalogue_store.h"
+
+#include "bytes/gzip.h"
+#include "bytes/zip_member.h"
+#include "engine/catalogue/catalogue_key.h"
+#include "engine/engine_environment.h"
+#include "engine/item_work.h"
+#include "files/file_read.h"
+#include "files/file_replace.h"
+#include "text/gbk_codec.h"
+#include "text/text_search.h"
+#include "web/download_failures.h"
+#include "web/request_gate.h"
+#include "web/timed_download.h"
+
+#include <array>
+
+namespace caskwell {
+
+bool catalogueFailed(std::string_view content) {
+    if (content.size() < catalogueMinimumBytes)
+        return true;
+    static constexpr std::array<std::string_view, 3> refusals = {
+        "Insufficient isv permissions", "502 Bad Gateway", "登录的错误信息结束"};
+    const std::string text = fromGbk(content);
+    for (std::string_view refusal : refusals)
+        if (contains(text, refusal))
+            return true;
+    return false;
+}
+
+CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts, Downloader download, Clock now)
+    : home_(std::move(home)), hosts_(std::move(hosts)), download_(std::move(download)),
+      now_(std::move(now)) {}
+
+CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts)
+    : CatalogueStore(std::move(home), std::move(hosts), timedDownload) {}
+
+std::string CatalogueStore::catalogueText(std::string_view cid, std::string_view offerId) {
+    bool missing = false;
+    const std::string content = contentOf(cid, missing);
+    const UnrecordedDownloads notice; // the maker's business, not the item's
+    if (missing && !hosts_.makerServiceHost.empty())
+        download_("http://" + hosts_.makerServiceHost +
+                  "/cskw_api/mem.php?id=" + std::string(offerId) + "&cid=" + std::string(cid));
+    return utf8ToGbk(content);
+}
+
+std::shared_ptr<std::mutex> CatalogueStore::categoryLock(std::string_view cid) {
+    std::lock_guard lock(locksMutex_);
+    auto found = categoryLocks_.find(cid);
+    if (found == categoryLocks_.end())
+        found = categoryLocks_.emplace(std::string(cid), std::make_shared<std::mutex>()).first;
+    return found->second;
+}
+
+std::string CatalogueStore::contentOf(std::string_view cid, bool& missing) {
+    // Workers of other categories never wait here; one that waits for another worker's download
+    // of the same category lends its share of the job meanwhile.
+    const std::shared_ptr<std::mutex> category = categoryLock(cid);
+    std::unique_lock lock(*category, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        if (RequestGate* gate = currentRequestGate())
+            gate->beforeWait();
+        lock.lock();
+    }
+    const std::optional<std::filesystem::path> file = home_.catalogueFile(cid);
+    std::error_code error;
+    if (file)
+        std::filesystem::create_directories(file->parent_path(), error);
+
+    std::string content = file ? recentFileContent(*file) : std::string();
+    // The property tool's answer, and the failure it met on the way, if any.
+    const auto askTool = [&](std::optional<DownloadFailure>& failure) {
+        const DownloadFailureRecord toolDownload;
+        std::string answer =
+            hosts_.taobaoOpenHost.empty()
+                ? std::string()
+                : download_("http://" + hosts_.taobaoOpenHost +
+                            "/apitools/ajax_props.do?act=props&cid=" + std::string(cid));
+        failure = toolDownload.failure();
+        return answer;
+    };
+    // A property tool that failed on the way fails the item only when no fallback has the
+    // catalogue either. It is tried once before the fallbacks, and gets its retries only when
+    // they have nothing: every worker of the category waits for this lock.
+    std::optional<DownloadFailure> toolFailure;
+    if (content.size() < catalogueMinimumBytes) {
+        const SingleTryDownloads firstTry;
+        content = askTool(toolFailure);
+        if (file)
+            replaceFileContent(*file, content);
+    }
+    if (!catalogueFailed(content))
+        return content;
+    std::optional<DownloadFailure> refused;
+    content = fallbackContent(cid, file, missing, refused);
+    if (toolFailure && catalogueFailed(content)) {
+        std::string retried = askTool(toolFailure);
+        if (!toolFailure && !catalogueFailed(retried)) {
+            if (file)
+                replaceFileContent(*file, retried);
+            missing = false;
+            return retried;
+        }
+    }
+    // A catalogue lost to a failed tool or to a hostile answer fails the item.
+    if (!toolFailure)
+        toolFailure = std::move(refused);
+    if (toolFailure && catalogueFailed(content))
+        noteDownloadFailure(toolFailure->address, toolFailure->reason);
+    return content;
+}
+
+std::string CatalogueStore::fallbackContent(std::string_view cid,
+                                            const std::optional<std::filesystem::path>& file,
+                                            bool& missing,
+                                            std::optional<DownloadFailure>& refused) {
+    const UnrecordedDownloads fallbacks; // their failures are not the item's
+    std::error_code error;
+    std::string content;
+
+    if (file) {
+        std::filesystem::remove(*file, error);
+        content = archiveContent(cid, *file);
+    }
+    if (!content.empty())
+        return content;
+    content = auxiliaryContent(cid, refused);
+    if (file)
+        replaceFileContent(*file, content);
+    missing = true;
+    return content;
+}
+
+std::string CatalogueStore::recentFileContent(const std::filesystem::path& file) const {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {};
+    if (std::chrono::file_clock::to_sys(written) + catalogueLifetime < now_())
+        return {};
+    return readFileBytes(file).value_or(std::string());
+}
+
+// The maker's archive holds the catalogue as the member <cid>.txt. Only that member is taken
+// out of it, so an archive can never write anywhere else; a member that unpacks past the limit
+// fails the archive.
+std::string CatalogueStore::archiveContent(std::string_view cid,
+                                           const std::filesystem::path& file) {
+    if (hosts_.makerServiceHost.empty())
+        return {};
+    const std::string body =
+        download_("http://" + hosts_.makerServiceHost +
+                  "/cskw_api/down.php?un=" + catalogueRequestParameter(cid, now_()));
+    std::filesystem::path archive = file;
+    archive.replace_extension(".zip");
+    std::optional<std::string> member;
+    if (replaceFileContent(archive, body))
+        member = zipMemberBytes(archive, std::string(cid) + ".txt");
+    std::error_code error;
+    std::filesystem::remove(archive, error);
+    if (!member || !replaceFileContent(file, *member))
+        return {};
+    return *member;
+}
+
+// The auxiliary service answers with gzip-compressed GBK text; one that unpacks past the limit
+// is a failed answer.
+std::string CatalogueStore::auxiliaryContent(std::string_view cid,
+                                             std::optional<DownloadFailure>& refused) {
+    if (hosts_.auxCategoryHost.empty())
+        return {};
+    const std::string address =
+        "http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid);
+    // The last resort answers a category it does not know with an error page: asked once, it
+    // does not hold the category's workers at its lock through the waits of its retries.
+    const SingleTryDownloads once;
+    const std::string body = download_(address);
+    const std::optional<std::string> inflated = gzipInflate(body);
+    if (!inflated) {
+        refused = DownloadFailure{address, "answer unpacks to more than " +
+                                               std::to_string(unpackLimit()) + " bytes"};
+        return {};
+    }
+    return gbkToUtf8(fromGbk(*inflated));
+}
+
+void loadCatalogue(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
+    if (!job.proceed())
+        return;
+    work.catalogueText = env.catalogues == nullptr
+                             ? std::string()
+                             : env.catalogues->catalogueText(work.record.cid, work.task.offerId);
+}
+
+} // namespace caskwell

@@ -1,0 +1,81 @@
+#pragma once
+// The property catalogue of a target category, shared by the workers of the process. A
+// catalogue is kept in the options folder as <cid>.txt (UTF-8) for 30 days; a missing, old or
+// short one is asked from the property tool, and when that fails from the maker's archive
+// service and then from the auxiliary category service.
+
+#include "config/app_home.h"
+#include "config/service_hosts.h"
+#include "web/download_failures.h"
+#include "web/downloader.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace caskwell {
+
+class JobServices;
+struct EngineEnvironment;
+struct ItemWork;
+
+// Shorter content than this is never a catalogue: it is asked for again and counts as failed.
+inline constexpr std::size_t catalogueMinimumBytes = 700;
+
+// How long a catalogue file serves without being asked for again.
+inline constexpr std::chrono::days catalogueLifetime{30};
+
+// Whether content of a catalogue source is unusable: too short, or, read as GBK, one of the
+// refusals of the property tool ("Insufficient isv permissions", "502 Bad Gateway", or its
+// login page "登录的错误信息结束").
+bool catalogueFailed(std::string_view content);
+
+class CatalogueStore {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // `download` is the 90-second plain GET every source is asked with; `now` the time that
+    // ages the files and picks the archive key.
+    CatalogueStore(AppHome home, ServiceHosts hosts, Downloader download,
+                   Clock now = std::chrono::system_clock::now);
+
+    // Downloads with timedDownload.
+    CatalogueStore(AppHome home, ServiceHosts hosts);
+
+    // The catalogue of `cid` as text (the file's UTF-8, cut at a zero byte, characters GBK
+    // cannot hold as "?"); empty when no source had one. The files of one category are read and
+    // written by one caller at a time. When both other sources failed to give a file, the
+    // maker's service is told about the category of `offerId` once the files are released.
+    // A cid that is not all digits gets no file: its sources are asked but nothing is kept.
+    std::string catalogueText(std::string_view cid, std::string_view offerId);
+
+private:
+    std::string contentOf(std::string_view cid, bool& missing);
+    // The lock of one category's files.
+    std::shared_ptr<std::mutex> categoryLock(std::string_view cid);
+    // The archive, else the auxiliary service (then the category counts as missing).
+    // `refused` tells of an answer that unpacked past the limit.
+    std::string fallbackContent(std::string_view cid,
+                                const std::optional<std::filesystem::path>& file, bool& missing,
+                                std::optional<DownloadFailure>& refused);
+    std::string recentFileContent(const std::filesystem::path& file) const;
+    std::string archiveContent(std::string_view cid, const std::filesystem::path& file);
+    std::string auxiliaryContent(std::string_view cid, std::optional<DownloadFailure>& refused);
+
+    AppHome home_;
+    ServiceHosts hosts_;
+    Downloader download_;
+    Clock now_;
+    std::mutex locksMutex_; // guards categoryLocks_
+    std::map<std::string, std::shared_ptr<std::mutex>, std::less<>> categoryLocks_;
+};
+
+// The engine phase: the catalogue of the record's cid into catalogueText.
+void loadCatalogue(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+
+} // namespace caskwell

@@ -1,0 +1,53 @@
+#include "web/fallback_fetch.h"
+
+#include "web/cookie_store.h"
+#include "web/picture_accept.h"
+#include "web/retried_transfer.h"
+#include "web/web_limits.h"
+
+namespace caskwell {
+
+namespace {
+
+// The fallback paths keep cookies for their own exchange only, as a fresh request object does.
+std::string withOwnCookies(TransferRequest request, std::size_t bodyLimit) {
+    const WebLimits limits = webLimits();
+    CookieStore ownCookies;
+    request.cookies = &ownCookies;
+    request.connectLimit = limits.fallbackPhase;
+    request.idleLimit = limits.fallbackPhase;
+    request.totalLimit = limits.total;
+    request.bodyLimit = bodyLimit;
+    return retriedTransfer(request).body;
+}
+
+} // namespace
+
+std::string fallbackFetch(std::string_view url) {
+    TransferRequest request;
+    request.url = url;
+    request.headerLines = {
+        "Accept: */*",
+        "Referer: " + std::string(url),
+        "Accept-Language: zh-cn",
+        "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)",
+        "Content-Type: application/x-www-form-urlencoded",
+    };
+    return withOwnCookies(std::move(request), webLimits().pageBytes);
+}
+
+std::string imageRefetch(std::string_view url) {
+    TransferRequest request;
+    request.url = url;
+    request.headerLines = {
+        "Referer: " + std::string(url),
+        "Accept: " + std::string(pictureAccept),
+        "Accept-Language: zh-cn",
+        "Content-Type: application/x-www-form-urlencoded",
+    };
+    // The agent a request object sends when it is not given one.
+    request.agent = "Mozilla/4.0 (compatible; Win32; WinHttp.WinHttpRequest.5)";
+    return withOwnCookies(std::move(request), webLimits().pictureBytes);
+}
+
+} // namespace caskwell

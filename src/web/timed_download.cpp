@@ -1,0 +1,30 @@
+#include "web/timed_download.h"
+
+#include "web/cookie_store.h"
+#include "web/picture_accept.h"
+#include "web/retried_transfer.h"
+#include "web/url.h"
+#include "web/web_limits.h"
+
+namespace caskwell {
+
+std::string timedDownload(std::string_view url) {
+    if (isSecureUrl(url))
+        return {};
+    TransferRequest request;
+    request.url = url;
+    request.agent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
+    request.headerLines = {
+        "Accept: " + std::string(pictureAccept),
+        "Referer: " + std::string(url),
+        "Accept-Language: zh-cn",
+    };
+    request.cookies = &sharedCookieStore();
+    request.totalLimit = webLimits().timedDownload;
+    request.bodyLimit = webLimits().pageBytes;
+    request.separateHandle = true;
+    TransferResult result = retriedTransfer(request);
+    return result.complete ? std::move(result.body) : std::string();
+}
+
+} // namespace caskwell
