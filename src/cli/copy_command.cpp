@@ -7,7 +7,6 @@
 #include "cli/run_options_flags.h"
 #include "cli/stop_signals.h"
 #include "job/copy_job.h"
-#include "job/job_texts.h"
 #include "job/list_file.h"
 #include "session/program_session.h"
 
@@ -17,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace caskwell {
@@ -82,7 +82,7 @@ void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, Progr
             job.stop(StopAnswer::No);
         } else if (interrupts == 1 && handled == 0) {
             firstAt = Clock::now();
-            job.togglePause(jobtext::pauseCaption);
+            job.pause();
         } else if (interrupts == 1 && Clock::now() - firstAt >= secondInterruptGrace) {
             job.stop(StopAnswer::Yes);
         }
@@ -102,7 +102,8 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         return exitRefused;
     }
 
-    std::string savePath(jobtext::savePathPlaceholder);
+    // Without --out each run makes a time-stamped path on the desktop.
+    std::optional<std::string> savePath;
     if (!args.out.empty()) {
         const auto path = packagePathFromFlag(args.out);
         if (!path) {
@@ -139,9 +140,10 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         session->brandWords = fetchBrandWords(session->hosts);
     session->list.assign(listFile->entries);
 
-    CliHost host(savePath);
+    CliHost host;
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
+    job.setPackagePath(savePath);
     job.setResumeQuestion(resumeQuestionFromFlag(args.resume));
     StopSignals signals;
     if (!job.start())

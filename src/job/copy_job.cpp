@@ -19,7 +19,9 @@ struct CopyJob::Run {
     int itemCount = 0;
     OutputMode mode = OutputMode::Taobao;
     RunOptions options;
+    std::string packagePath;
     std::string imageFolder;
+    WorkerEngineMaker engines;
     WorkGate gate{workerCount};
 
     std::atomic<int> finishedItems{0};
@@ -129,15 +131,19 @@ bool CopyJob::start() {
         return false;
     }
 
-    if (host_.savePathText() == jobtext::savePathPlaceholder) {
+    std::optional<std::string> chosenPath = packagePath();
+    if (!chosenPath) {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        host_.setSavePathText(defaultPackagePath(host_.desktopDirectory(),
-                                                 settings_.snapshot().bizOutputTicked, local));
+        chosenPath = defaultPackagePath(host_.desktopDirectory(),
+                                        settings_.snapshot().bizOutputTicked, local);
+        setPackagePath(chosenPath);
+        host_.showPackagePath(chosenPath);
     }
+    const std::string packagePath = *chosenPath;
     // A run whose package has nowhere to go would fail only at its end, after every download.
-    if (const std::optional<std::string> refusal = packagePathRefusal(host_.savePathText())) {
+    if (const std::optional<std::string> refusal = packagePathRefusal(packagePath)) {
         host_.showMessage(*refusal, std::string(jobtext::hintTitle));
         return false;
     }
@@ -161,7 +167,7 @@ bool CopyJob::start() {
     host_.setItemCount(itemCount);
 
     // An unfinished job of the same package goes on where it stopped, or starts afresh.
-    const std::string journalPath = journalPathFor(host_.savePathText());
+    const std::string journalPath = journalPathFor(packagePath);
     std::optional<JournalContents> unfinished = readJournal(journalPath);
     if (unfinished && !unfinished->records.empty()) {
         const int rows = static_cast<int>(unfinished->records.size());
@@ -192,7 +198,8 @@ bool CopyJob::start() {
     run->itemCount = static_cast<int>(itemCount);
     run->mode = mode;
     run->options = runOptions_;
-    const std::string packagePath = host_.savePathText();
+    run->packagePath = packagePath;
+    run->engines = engines_();
     run->imageFolder = imageFolderFor(packagePath);
     std::error_code error;
     std::filesystem::create_directories(run->imageFolder, error);
@@ -217,7 +224,7 @@ void CopyJob::work(std::shared_ptr<Run> run) {
     WorkerSlot slot(run->gate);
     ScopedRequestGate scopedGate(&slot);
     Services services(*this, *run, slot);
-    std::unique_ptr<ItemEngine> engine = engines_();
+    std::unique_ptr<ItemEngine> engine = run->engines();
     const std::string n = std::to_string(run->itemCount);
     std::string j;
     int lastTaken = 0;
@@ -289,7 +296,7 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
     if (!countLine.empty())
         log(countLine);
 
-    const std::string path = host_.savePathText();
+    const std::string& path = run.packagePath;
     const WriteResult written = writePackage(path, packageBytes(run.mode, text));
     run.packageWritten = written.written;
     for (const std::string& line : writeLogLines(written, path))
@@ -307,7 +314,8 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
     if (written.written)
         counts.flagged = logPackageCheck(path, log);
 
-    host_.setSavePathText(std::string(jobtext::savePathPlaceholder));
+    setPackagePath(std::nullopt);
+    host_.showPackagePath(std::nullopt);
     // The list loses only rows that a written package holds.
     if (written.written) {
         list_.removeSelected();
@@ -331,15 +339,38 @@ void CopyJob::becomeIdle() {
     idle_.notify_all();
 }
 
-std::string CopyJob::togglePause(std::string_view caption) {
-    const bool pause = caption == jobtext::pauseCaption;
+void CopyJob::setPackagePath(std::optional<std::string> path) {
+    std::lock_guard lock(stateMutex_);
+    packagePath_ = std::move(path);
+}
+
+std::optional<std::string> CopyJob::packagePath() const {
+    std::lock_guard lock(stateMutex_);
+    return packagePath_;
+}
+
+bool CopyJob::togglePause() {
+    bool paused = false;
+    {
+        std::lock_guard lock(stateMutex_);
+        paused = paused_ = !paused_;
+    }
     if (run_) {
-        if (pause)
+        if (paused)
             run_->gate.pause();
         else
             run_->gate.resume();
     }
-    return std::string(pause ? jobtext::continueCaption : jobtext::pauseCaption);
+    return paused;
+}
+
+void CopyJob::pause() {
+    {
+        std::lock_guard lock(stateMutex_);
+        paused_ = true;
+    }
+    if (run_)
+        run_->gate.pause();
 }
 
 void CopyJob::stop() {

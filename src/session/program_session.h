@@ -36,7 +36,8 @@ struct ProgramSession {
     std::string warning; // what could not be set up, for the user; empty when all went well
 
     EngineEnvironment engineEnvironment() const;
-    // The engines of a copy job's workers, built from the session as it is when a run starts.
+    // The engines of a copy job's workers, built from the session as it is when a run starts;
+    // the session is read on the starting thread only.
     ItemEngineFactory itemEngines() const;
 };
 
