@@ -483,6 +483,8 @@ TEST_F(CopyJobTest, StopNoWritesNothingAndLeavesTheDoneRowsSelected) {
     waitForRows(2);
     job_->stop(StopAnswer::No);
     EXPECT_FALSE(job_->isRunning());
+    // The next run writes to the same path.
+    EXPECT_EQ(job_->packagePath(), packagePath());
     job_.reset();
     EXPECT_FALSE(std::filesystem::exists(packagePath()));
     EXPECT_TRUE(host_->completions().empty());
@@ -490,7 +492,6 @@ TEST_F(CopyJobTest, StopNoWritesNothingAndLeavesTheDoneRowsSelected) {
     EXPECT_EQ(list_.size(), 7u);
     const std::vector<bool> selection = list_.selection();
     EXPECT_EQ(std::count(selection.begin(), selection.end(), true), 2);
-    EXPECT_EQ(job_->packagePath(), packagePath());
 }
 
 TEST_F(CopyJobTest, StopCancelChangesNothing) {
