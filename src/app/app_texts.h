@@ -54,7 +54,6 @@ inline constexpr char skippedLines[] = "\r\n跳过的无效行：";
 inline constexpr char importedTitle[] = "温馨提示：";
 inline constexpr char exported[] = "宝贝列表已经成功导出！";
 inline constexpr char hintTitle[] = "提示";
-inline constexpr char unreadableFile[] = "无法读取文件：";
 inline constexpr char unwritableFile[] = "无法写入文件：";
 
 inline constexpr char completionTitle[] = "复制完成！";

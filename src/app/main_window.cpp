@@ -293,15 +293,10 @@ void MainWindow::importList() {
         chooseFile(this, QFileDialog::AcceptOpen, apptext::listFileFilter, "txt");
     if (chosen.isEmpty())
         return;
-    const std::optional<ListFileImport> read = importListFile(chosen.toStdString());
+    // A file that cannot be read or is no list leaves the list as it was.
+    const Result<ListFileImport> read = importListFile(chosen.toStdString());
     if (!read) {
-        showMessage(qText(apptext::unreadableFile) + chosen, qText(apptext::hintTitle));
-        return;
-    }
-    // A file that is no list leaves the list as it was.
-    if (read->problem != ListFileProblem::None) {
-        showMessage(QString::fromStdString(listFileRefusal(chosen.toStdString(), read->problem)),
-                    qText(apptext::hintTitle));
+        showMessage(qText(read.reason()), qText(apptext::hintTitle));
         return;
     }
     if (session_.list.size() > 0 &&
@@ -322,8 +317,9 @@ void MainWindow::exportList() {
         chooseFile(this, QFileDialog::AcceptSave, apptext::listFileFilter, "txt");
     if (chosen.isEmpty())
         return;
-    if (!exportListFile(chosen.toStdString(), session_.list.entries())) {
-        showMessage(qText(apptext::unwritableFile) + chosen, qText(apptext::hintTitle));
+    if (const Result<void> written = exportListFile(chosen.toStdString(), session_.list.entries());
+        !written) {
+        showMessage(qText(written.reason()), qText(apptext::hintTitle));
         return;
     }
     showMessage(qText(apptext::exported), qText(apptext::hintTitle));

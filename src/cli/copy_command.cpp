@@ -92,13 +92,9 @@ void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, Progr
 }
 
 int runCopy(const std::string& home, const CopyArguments& args) {
-    const auto listFile = importListFile(args.list);
+    const Result<ListFileImport> listFile = importListFile(args.list);
     if (!listFile) {
-        std::cerr << "无法读取列表文件：" << args.list << std::endl;
-        return exitRefused;
-    }
-    if (listFile->problem != ListFileProblem::None) {
-        std::cerr << listFileRefusal(args.list, listFile->problem) << std::endl;
+        std::cerr << listFile.reason() << std::endl;
         return exitRefused;
     }
 
@@ -163,8 +159,11 @@ int runCopy(const std::string& home, const CopyArguments& args) {
               << "  下载失败： " << counts->failed << std::endl;
     if (!counts->packageWritten)
         return exitFailed;
-    if (args.updateList && !exportListFile(args.list, rowsNotCopied(session->list)))
-        std::cerr << "无法写入列表文件：" << args.list << std::endl;
+    if (args.updateList) {
+        if (const Result<void> kept = exportListFile(args.list, rowsNotCopied(session->list));
+            !kept)
+            std::cerr << kept.reason() << std::endl;
+    }
     return counts->failed == 0 ? exitOk : exitPartial;
 }
 

@@ -72,10 +72,11 @@ public:
         if (!addRow(task, row))
             return false;
         if (run_.journal) {
-            const std::string failure = run_.journal->record(
+            const Result<void> recorded = run_.journal->record(
                 task.itemNumber, job_.list_.at(static_cast<std::size_t>(task.itemNumber - 1)), row);
-            if (!failure.empty())
-                appendLog(logTime() + " 任务记录写入失败，本次无法中断后继续：" + failure + "\r\n");
+            if (!recorded)
+                appendLog(logTime() + " 任务记录写入失败，本次无法中断后继续：" +
+                          recorded.reason() + "\r\n");
         }
         return true;
     }
@@ -143,8 +144,8 @@ bool CopyJob::start() {
     }
     const std::string packagePath = *chosenPath;
     // A run whose package has nowhere to go would fail only at its end, after every download.
-    if (const std::optional<std::string> refusal = packagePathRefusal(packagePath)) {
-        host_.showMessage(*refusal, std::string(jobtext::hintTitle));
+    if (const Result<void> folder = preparePackageFolder(packagePath); !folder) {
+        host_.showMessage(folder.reason(), std::string(jobtext::hintTitle));
         return false;
     }
 
@@ -297,27 +298,28 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
         log(countLine);
 
     const std::string& path = run.packagePath;
-    const WriteResult written = writePackage(path, packageBytes(run.mode, text));
-    run.packageWritten = written.written;
+    const Result<void> written = writePackage(path, packageBytes(run.mode, text));
+    run.packageWritten = written.ok();
     for (const std::string& line : writeLogLines(written, path))
         log(line);
-    if (!written.written)
-        host_.showMessage(writeFailureMessage(written, path), std::string(jobtext::hintTitle));
+    if (!written)
+        host_.showMessage(writeFailureMessage(written.reason(), path),
+                          std::string(jobtext::hintTitle));
     if (run.journal) {
         // A package that could not be written leaves its journal for another try.
-        if (written.written)
+        if (written)
             run.journal->remove();
         else
             run.journal->close();
     }
     JobCounts counts = run.counts();
-    if (written.written)
+    if (written)
         counts.flagged = logPackageCheck(path, log);
 
     setPackagePath(std::nullopt);
     host_.showPackagePath(std::nullopt);
     // The list loses only rows that a written package holds.
-    if (written.written) {
+    if (written) {
         list_.removeSelected();
     } else {
         list_.clearSelection();

@@ -47,7 +47,4 @@ struct ProgramSession {
 // are reported in `warning`.
 std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument);
 
-// Tells the user that the cookies could not be saved to `file` (no line end).
-std::string cookieSaveFailedText(const std::filesystem::path& file);
-
 } // namespace caskwell
