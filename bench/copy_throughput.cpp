@@ -28,17 +28,14 @@ namespace {
 
 using namespace caskwell;
 
-// A host that keeps nothing but the package path.
+// A host that keeps nothing.
 class QuietHost : public JobHost {
 public:
-    explicit QuietHost(std::string path) : path_(std::move(path)) {}
     void appendLog(const std::string&) override {}
     void setItemCount(std::size_t) override {}
     void setIdleControls() override {}
     void setRunningControls() override {}
     void showCompletionWindow(const JobCounts&) override {}
-    std::string savePathText() override { return path_; }
-    void setSavePathText(const std::string&) override {}
     void showMessage(const std::string& text, const std::string&) override {
         std::fprintf(stderr, "%s\n", text.c_str());
     }
@@ -47,9 +44,6 @@ public:
     StopAnswer askStop() override { return StopAnswer::Cancel; }
     void clearPastedLines() override {}
     std::string desktopDirectory() override { return "/tmp"; }
-
-private:
-    std::string path_;
 };
 
 double threadCpuSeconds() {
@@ -165,9 +159,14 @@ Measurement measure(const BenchOptions& bench, double faultRate) {
 
     CpuTally cpu;
     const ItemEngineFactory engines = session->itemEngines();
-    QuietHost host((folder / "out.csv").string());
+    QuietHost host;
     CopyJob job(host, session->list, session->settings, session->runOptions,
-                [&] { return std::make_unique<TimedEngine>(engines(), cpu); });
+                [&]() -> WorkerEngineMaker {
+                    return [runEngines = engines(), &cpu] {
+                        return std::make_unique<TimedEngine>(runEngines(), cpu);
+                    };
+                });
+    job.setPackagePath((folder / "out.csv").string());
 
     const std::uint64_t requestsBefore = market.requestCount();
     const auto start = std::chrono::steady_clock::now();

@@ -21,12 +21,17 @@ inline constexpr char addressLabel[] = "商品地址：";
 inline constexpr char addToList[] = "添加到列表";
 inline constexpr char savePathLabel[] = "保存路径：";
 inline constexpr char changeSavePath[] = "更改";
+// What the save-path box shows while no package path is chosen.
+inline constexpr char savePathPlaceholder[] =
+    "点‘更改’可设置数据包保存位置，如不设置，默认保存在桌面！";
 inline constexpr char deleteRows[] = "删除";
 inline constexpr char clearList[] = "清空";
 inline constexpr char importList[] = "导入列表";
 inline constexpr char exportList[] = "导出列表";
 inline constexpr char generate[] = "生成数据包";
 inline constexpr char stop[] = "停止";
+inline constexpr char pauseCaption[] = "暂停";
+inline constexpr char continueCaption[] = "继续";
 inline constexpr char itemCountLabel[] = "宝贝数：";
 
 // The list view's columns: caption and width.
@@ -49,7 +54,6 @@ inline constexpr char skippedLines[] = "\r\n跳过的无效行：";
 inline constexpr char importedTitle[] = "温馨提示：";
 inline constexpr char exported[] = "宝贝列表已经成功导出！";
 inline constexpr char hintTitle[] = "提示";
-inline constexpr char unreadableFile[] = "无法读取文件：";
 inline constexpr char unwritableFile[] = "无法写入文件：";
 
 inline constexpr char completionTitle[] = "复制完成！";

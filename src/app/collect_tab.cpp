@@ -7,7 +7,6 @@
 #include "app/operation_log.h"
 #include "app/progress_line.h"
 #include "collect/collect_texts.h"
-#include "job/job_texts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,7 +41,7 @@ CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
     rows->addWidget(addressBox, 0, 1);
     rows->addWidget(addToList, 0, 2);
 
-    savePath = new QLineEdit(qText(jobtext::savePathPlaceholder), this);
+    savePath = new QLineEdit(qText(apptext::savePathPlaceholder), this);
     savePath->setObjectName("savePath");
     changeSavePath = button(apptext::changeSavePath, "changeSavePath", this);
     rows->addWidget(new QLabel(QString::fromUtf8(apptext::savePathLabel), this), 1, 0);
@@ -60,7 +59,7 @@ CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
     importList = button(apptext::importList, "importList", this);
     exportList = button(apptext::exportList, "exportList", this);
     generate = button(apptext::generate, "generate", this);
-    pause = button(jobtext::pauseCaption.data(), "pause", this);
+    pause = button(apptext::pauseCaption, "pause", this);
     stop = button(apptext::stop, "stop", this);
     for (QPushButton* each : {deleteRows, clearList, importList, exportList, generate, pause, stop})
         buttons->addWidget(each);

@@ -1,14 +1,14 @@
 #include "app/gui_job_host.h"
 #include "app/qt_text.h"
 
+#include "app/save_path.h"
 #include "job/default_package_path.h"
 
 #include <QThread>
 
 namespace caskwell {
 
-GuiJobHost::GuiJobHost(QObject& gui, JobWindow& window, std::string savePath)
-    : gui_(gui), window_(window), savePath_(std::move(savePath)) {}
+GuiJobHost::GuiJobHost(QObject& gui, JobWindow& window) : gui_(gui), window_(window) {}
 
 bool GuiJobHost::onGuiThread() const {
     return QThread::currentThread() == gui_.thread();
@@ -47,22 +47,8 @@ void GuiJobHost::showCompletionWindow(const JobCounts& counts) {
     post([this, counts] { window_.showCompletionWindow(counts); });
 }
 
-std::string GuiJobHost::savePathText() {
-    std::lock_guard lock(savePathMutex_);
-    return savePath_;
-}
-
-void GuiJobHost::setSavePathText(const std::string& text) {
-    {
-        std::lock_guard lock(savePathMutex_);
-        savePath_ = text;
-    }
-    post([this, shown = qText(text)] { window_.showSavePath(shown); });
-}
-
-void GuiJobHost::savePathEdited(const std::string& text) {
-    std::lock_guard lock(savePathMutex_);
-    savePath_ = text;
+void GuiJobHost::showPackagePath(const std::optional<std::string>& path) {
+    post([this, shown = qText(savePathBoxText(path))] { window_.showSavePath(shown); });
 }
 
 void GuiJobHost::showMessage(const std::string& text, const std::string& title) {

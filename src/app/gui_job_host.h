@@ -1,8 +1,7 @@
 #pragma once
 // The copy job's host in the desktop program. Workers call it from their threads; everything that
 // touches a window is carried out on the GUI thread, in call order, without the worker waiting
-// for it. Values a worker reads (the save-path box) come from a mirror the GUI keeps current, so a
-// worker never waits for the GUI thread, which may be inside a modal window.
+// for it.
 
 #include "job/job_host.h"
 
@@ -10,7 +9,7 @@
 #include <QString>
 
 #include <functional>
-#include <mutex>
+#include <optional>
 #include <string>
 
 namespace caskwell {
@@ -37,15 +36,14 @@ public:
 class GuiJobHost : public JobHost {
 public:
     // `gui` lives on the GUI thread and outlives every call; `window` acts there.
-    GuiJobHost(QObject& gui, JobWindow& window, std::string savePath);
+    GuiJobHost(QObject& gui, JobWindow& window);
 
     void appendLog(const std::string& text) override;
     void setItemCount(std::size_t count) override;
     void setIdleControls() override;
     void setRunningControls() override;
     void showCompletionWindow(const JobCounts& counts) override;
-    std::string savePathText() override;
-    void setSavePathText(const std::string& text) override;
+    void showPackagePath(const std::optional<std::string>& path) override;
     void showMessage(const std::string& text, const std::string& title) override;
     WizardOutcome showWizard() override;
     void showLoginBrowser() override;
@@ -53,9 +51,6 @@ public:
     void clearPastedLines() override;
     std::string desktopDirectory() override;
     void itemFinished(const ItemOutcome& outcome) override;
-
-    // The GUI tells the mirror what the save-path box shows after the user changed it.
-    void savePathEdited(const std::string& text);
 
 private:
     bool onGuiThread() const;
@@ -66,8 +61,6 @@ private:
 
     QObject& gui_;
     JobWindow& window_;
-    std::mutex savePathMutex_;
-    std::string savePath_;
 };
 
 } // namespace caskwell

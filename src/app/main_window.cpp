@@ -29,7 +29,6 @@
 #include "app/wizard_dialog.h"
 #include "collect/address_prompt.h"
 #include "collect/pasted_lines.h"
-#include "job/job_texts.h"
 #include "job/list_file.h"
 #include "text/log_time.h"
 
@@ -73,8 +72,7 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const char* fi
 
 MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEngineFactory engines,
                        QWidget* parent)
-    : QMainWindow(parent), session_(session), browser_(browser),
-      host_(*this, *this, std::string(jobtext::savePathPlaceholder)),
+    : QMainWindow(parent), session_(session), browser_(browser), host_(*this, *this),
       collectWorker_(session.list, session.hosts, *this),
       job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
     setObjectName("mainWindow");
@@ -141,13 +139,15 @@ void MainWindow::connectCommands() {
     CollectTab& tab = *collect_;
     connect(tab.generate, &QPushButton::clicked, this, &MainWindow::generate);
     connect(tab.pause, &QPushButton::clicked, this, [this] {
-        collect_->pause->setText(qText(job_.togglePause(collect_->pause->text().toStdString())));
+        collect_->pause->setText(
+            qText(job_.togglePause() ? apptext::continueCaption : apptext::pauseCaption));
     });
     connect(tab.stop, &QPushButton::clicked, this, &MainWindow::stop);
     connect(tab.addToList, &QPushButton::clicked, this, &MainWindow::addToList);
     connect(tab.changeSavePath, &QPushButton::clicked, this, &MainWindow::chooseSavePath);
-    connect(tab.savePath, &QLineEdit::textEdited, this,
-            [this](const QString& path) { host_.savePathEdited(path.toStdString()); });
+    connect(tab.savePath, &QLineEdit::textEdited, this, [this](const QString& text) {
+        job_.setPackagePath(packagePathInBox(text.toStdString()));
+    });
     connect(tab.importList, &QPushButton::clicked, this, &MainWindow::importList);
     connect(tab.exportList, &QPushButton::clicked, this, &MainWindow::exportList);
     connect(tab.deleteRows, &QPushButton::clicked, this, &MainWindow::deleteSelectedRows);
@@ -283,7 +283,7 @@ void MainWindow::chooseSavePath() {
     const SavePathChoice choice = caskwell::chooseSavePath(chosen.toStdString());
     const QString shown = QString::fromStdString(choice.boxText);
     collect_->savePath->setText(shown);
-    host_.savePathEdited(choice.boxText);
+    job_.setPackagePath(choice.boxText);
     if (choice.refused)
         showMessage(qText(apptext::badFileName), qText(apptext::hintTitle));
 }
@@ -293,15 +293,10 @@ void MainWindow::importList() {
         chooseFile(this, QFileDialog::AcceptOpen, apptext::listFileFilter, "txt");
     if (chosen.isEmpty())
         return;
-    const std::optional<ListFileImport> read = importListFile(chosen.toStdString());
+    // A file that cannot be read or is no list leaves the list as it was.
+    const Result<ListFileImport> read = importListFile(chosen.toStdString());
     if (!read) {
-        showMessage(qText(apptext::unreadableFile) + chosen, qText(apptext::hintTitle));
-        return;
-    }
-    // A file that is no list leaves the list as it was.
-    if (read->problem != ListFileProblem::None) {
-        showMessage(QString::fromStdString(listFileRefusal(chosen.toStdString(), read->problem)),
-                    qText(apptext::hintTitle));
+        showMessage(qText(read.reason()), qText(apptext::hintTitle));
         return;
     }
     if (session_.list.size() > 0 &&
@@ -322,8 +317,9 @@ void MainWindow::exportList() {
         chooseFile(this, QFileDialog::AcceptSave, apptext::listFileFilter, "txt");
     if (chosen.isEmpty())
         return;
-    if (!exportListFile(chosen.toStdString(), session_.list.entries())) {
-        showMessage(qText(apptext::unwritableFile) + chosen, qText(apptext::hintTitle));
+    if (const Result<void> written = exportListFile(chosen.toStdString(), session_.list.entries());
+        !written) {
+        showMessage(qText(written.reason()), qText(apptext::hintTitle));
         return;
     }
     showMessage(qText(apptext::exported), qText(apptext::hintTitle));

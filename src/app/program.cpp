@@ -71,10 +71,10 @@ bool Program::start() {
         demo_ ? std::filesystem::path() : session_->home.browserFolder(), sharedCookieStore());
     window_ = std::make_unique<MainWindow>(*session_, *browser_, session_->itemEngines());
     // Saves run on the thread that changed a cookie; the log belongs to this one.
-    sharedCookieStore().reportSaveFailures([this](const std::filesystem::path& file) {
+    sharedCookieStore().reportSaveFailures([this](const Failure& failure) {
         QMetaObject::invokeMethod(
             this,
-            [this, line = logTime() + "  " + cookieSaveFailedText(file) + "\r\n"] {
+            [this, line = logTime() + "  " + failure.reason + "\r\n"] {
                 window_->appendLog(qText(line));
             },
             Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "app/save_path.h"
 
+#include "app/app_texts.h"
+
 namespace caskwell {
 
 SavePathChoice chooseSavePath(std::string_view chosen) {
@@ -13,6 +15,16 @@ SavePathChoice chooseSavePath(std::string_view chosen) {
     if (dot == std::string_view::npos || dot == 0)
         return {{}, true};
     return {path, false};
+}
+
+std::optional<std::string> packagePathInBox(std::string_view boxText) {
+    if (boxText == apptext::savePathPlaceholder)
+        return std::nullopt;
+    return std::string(boxText);
+}
+
+std::string savePathBoxText(const std::optional<std::string>& packagePath) {
+    return packagePath ? *packagePath : std::string(apptext::savePathPlaceholder);
 }
 
 } // namespace caskwell

@@ -33,8 +33,6 @@ bool shownWhenQuiet(std::string_view logLine) {
     return false;
 }
 
-CliHost::CliHost(std::string savePath) : savePath_(std::move(savePath)) {}
-
 std::string terminalLines(std::string_view logText) {
     return replaceAll(logText, "\r\n", "\n");
 }
@@ -51,16 +49,6 @@ void CliHost::appendLog(const std::string& text) {
 void CliHost::showCompletionWindow(const JobCounts& counts) {
     std::lock_guard lock(mutex_);
     completion_ = counts;
-}
-
-std::string CliHost::savePathText() {
-    std::lock_guard lock(mutex_);
-    return savePath_;
-}
-
-void CliHost::setSavePathText(const std::string& text) {
-    std::lock_guard lock(mutex_);
-    savePath_ = text;
 }
 
 void CliHost::showMessage(const std::string& text, const std::string& title) {

@@ -14,15 +14,11 @@ namespace caskwell {
 
 class CliHost : public JobHost {
 public:
-    explicit CliHost(std::string savePath);
-
     void appendLog(const std::string& text) override;
     void setItemCount(std::size_t) override {}
     void setIdleControls() override {}
     void setRunningControls() override {}
     void showCompletionWindow(const JobCounts& counts) override;
-    std::string savePathText() override;
-    void setSavePathText(const std::string& text) override;
     void showMessage(const std::string& text, const std::string& title) override;
     WizardOutcome showWizard() override { return WizardOutcome::Confirmed; }
     void showLoginBrowser() override {}
@@ -36,7 +32,6 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::string savePath_;
     std::optional<JobCounts> completion_;
     std::function<void()> beforeOutput_;
 };

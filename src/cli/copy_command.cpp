@@ -7,7 +7,6 @@
 #include "cli/run_options_flags.h"
 #include "cli/stop_signals.h"
 #include "job/copy_job.h"
-#include "job/job_texts.h"
 #include "job/list_file.h"
 #include "session/program_session.h"
 
@@ -17,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace caskwell {
@@ -82,7 +82,7 @@ void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, Progr
             job.stop(StopAnswer::No);
         } else if (interrupts == 1 && handled == 0) {
             firstAt = Clock::now();
-            job.togglePause(jobtext::pauseCaption);
+            job.pause();
         } else if (interrupts == 1 && Clock::now() - firstAt >= secondInterruptGrace) {
             job.stop(StopAnswer::Yes);
         }
@@ -92,17 +92,14 @@ void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, Progr
 }
 
 int runCopy(const std::string& home, const CopyArguments& args) {
-    const auto listFile = importListFile(args.list);
+    const Result<ListFileImport> listFile = importListFile(args.list);
     if (!listFile) {
-        std::cerr << "无法读取列表文件：" << args.list << std::endl;
-        return exitRefused;
-    }
-    if (listFile->problem != ListFileProblem::None) {
-        std::cerr << listFileRefusal(args.list, listFile->problem) << std::endl;
+        std::cerr << listFile.reason() << std::endl;
         return exitRefused;
     }
 
-    std::string savePath(jobtext::savePathPlaceholder);
+    // Without --out each run makes a time-stamped path on the desktop.
+    std::optional<std::string> savePath;
     if (!args.out.empty()) {
         const auto path = packagePathFromFlag(args.out);
         if (!path) {
@@ -139,9 +136,10 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         session->brandWords = fetchBrandWords(session->hosts);
     session->list.assign(listFile->entries);
 
-    CliHost host(savePath);
+    CliHost host;
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
+    job.setPackagePath(savePath);
     job.setResumeQuestion(resumeQuestionFromFlag(args.resume));
     StopSignals signals;
     if (!job.start())
@@ -161,8 +159,11 @@ int runCopy(const std::string& home, const CopyArguments& args) {
               << "  下载失败： " << counts->failed << std::endl;
     if (!counts->packageWritten)
         return exitFailed;
-    if (args.updateList && !exportListFile(args.list, rowsNotCopied(session->list)))
-        std::cerr << "无法写入列表文件：" << args.list << std::endl;
+    if (args.updateList) {
+        if (const Result<void> kept = exportListFile(args.list, rowsNotCopied(session->list));
+            !kept)
+            std::cerr << kept.reason() << std::endl;
+    }
     return counts->failed == 0 ? exitOk : exitPartial;
 }
 

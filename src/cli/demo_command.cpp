@@ -48,7 +48,7 @@ int runDemo() {
 
     const std::filesystem::path package = folder / "packages" / "demo.csv";
     std::filesystem::create_directories(package.parent_path());
-    CliHost host(package.string());
+    CliHost host;
 
     TerminalCollectHost collectHost(std::nullopt); // the demo shop has three pages
     ListingCollector collector(session->list, collectHost, session->hosts);
@@ -59,6 +59,7 @@ int runDemo() {
     session->settings.update([](Settings& s) { s.loginPromptShown = true; });
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
+    job.setPackagePath(package.string());
     if (!job.start())
         return exitFailed;
     job.waitUntilIdle();

@@ -2,7 +2,6 @@
 #include "cli/cli_host.h"
 #include "cli/commands.h"
 #include "cli/parse_exit.h"
-#include "session/program_session.h"
 #include "web/cookie_store.h"
 
 #include <CLI/CLI.hpp>
@@ -27,9 +26,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     // A reader that closed standard output (`| head`) must not end a job half-way.
     std::signal(SIGPIPE, SIG_IGN);
-    caskwell::sharedCookieStore().reportSaveFailures([](const std::filesystem::path& file) {
-        std::cerr << caskwell::cookieSaveFailedText(file) << std::endl;
-    });
+    caskwell::sharedCookieStore().reportSaveFailures(
+        [](const caskwell::Failure& failure) { std::cerr << failure.reason << std::endl; });
 
     int exitCode = caskwell::exitOk;
     caskwell::registerCopyCommand(app, home, exitCode);

@@ -119,8 +119,10 @@ private:
 } // namespace
 
 ItemEngineFactory makeItemEngineFactory(std::function<EngineEnvironment()> environment) {
-    return [environment = std::move(environment)] {
-        return std::make_unique<ItemCopyEngine>(environment());
+    return [environment = std::move(environment)]() -> WorkerEngineMaker {
+        return [runEnvironment = environment()] {
+            return std::make_unique<ItemCopyEngine>(runEnvironment);
+        };
     };
 }
 

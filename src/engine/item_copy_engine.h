@@ -8,8 +8,9 @@
 
 namespace caskwell {
 
-// Engines for the workers of a run; `environment` is asked for once per engine, when a worker
-// starts, so a run sees the brand words and hosts as they are at its start.
+// Engines for the workers of a run; `environment` is asked for once per run, on the thread that
+// starts it, so a run sees the brand words and hosts as they are at its start and the workers
+// read only their copies.
 ItemEngineFactory makeItemEngineFactory(std::function<EngineEnvironment()> environment);
 
 } // namespace caskwell

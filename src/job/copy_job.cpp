@@ -19,7 +19,9 @@ struct CopyJob::Run {
     int itemCount = 0;
     OutputMode mode = OutputMode::Taobao;
     RunOptions options;
+    std::string packagePath;
     std::string imageFolder;
+    WorkerEngineMaker engines;
     WorkGate gate{workerCount};
 
     std::atomic<int> finishedItems{0};
@@ -70,10 +72,11 @@ public:
         if (!addRow(task, row))
             return false;
         if (run_.journal) {
-            const std::string failure = run_.journal->record(
+            const Result<void> recorded = run_.journal->record(
                 task.itemNumber, job_.list_.at(static_cast<std::size_t>(task.itemNumber - 1)), row);
-            if (!failure.empty())
-                appendLog(logTime() + " 任务记录写入失败，本次无法中断后继续：" + failure + "\r\n");
+            if (!recorded)
+                appendLog(logTime() + " 任务记录写入失败，本次无法中断后继续：" +
+                          recorded.reason() + "\r\n");
         }
         return true;
     }
@@ -129,16 +132,20 @@ bool CopyJob::start() {
         return false;
     }
 
-    if (host_.savePathText() == jobtext::savePathPlaceholder) {
+    std::optional<std::string> chosenPath = packagePath();
+    if (!chosenPath) {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        host_.setSavePathText(defaultPackagePath(host_.desktopDirectory(),
-                                                 settings_.snapshot().bizOutputTicked, local));
+        chosenPath = defaultPackagePath(host_.desktopDirectory(),
+                                        settings_.snapshot().bizOutputTicked, local);
+        setPackagePath(chosenPath);
+        host_.showPackagePath(chosenPath);
     }
+    const std::string packagePath = *chosenPath;
     // A run whose package has nowhere to go would fail only at its end, after every download.
-    if (const std::optional<std::string> refusal = packagePathRefusal(host_.savePathText())) {
-        host_.showMessage(*refusal, std::string(jobtext::hintTitle));
+    if (const Result<void> folder = preparePackageFolder(packagePath); !folder) {
+        host_.showMessage(folder.reason(), std::string(jobtext::hintTitle));
         return false;
     }
 
@@ -161,7 +168,7 @@ bool CopyJob::start() {
     host_.setItemCount(itemCount);
 
     // An unfinished job of the same package goes on where it stopped, or starts afresh.
-    const std::string journalPath = journalPathFor(host_.savePathText());
+    const std::string journalPath = journalPathFor(packagePath);
     std::optional<JournalContents> unfinished = readJournal(journalPath);
     if (unfinished && !unfinished->records.empty()) {
         const int rows = static_cast<int>(unfinished->records.size());
@@ -192,7 +199,8 @@ bool CopyJob::start() {
     run->itemCount = static_cast<int>(itemCount);
     run->mode = mode;
     run->options = runOptions_;
-    const std::string packagePath = host_.savePathText();
+    run->packagePath = packagePath;
+    run->engines = engines_();
     run->imageFolder = imageFolderFor(packagePath);
     std::error_code error;
     std::filesystem::create_directories(run->imageFolder, error);
@@ -217,7 +225,7 @@ void CopyJob::work(std::shared_ptr<Run> run) {
     WorkerSlot slot(run->gate);
     ScopedRequestGate scopedGate(&slot);
     Services services(*this, *run, slot);
-    std::unique_ptr<ItemEngine> engine = engines_();
+    std::unique_ptr<ItemEngine> engine = run->engines();
     const std::string n = std::to_string(run->itemCount);
     std::string j;
     int lastTaken = 0;
@@ -289,27 +297,29 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
     if (!countLine.empty())
         log(countLine);
 
-    const std::string path = host_.savePathText();
-    const WriteResult written = writePackage(path, packageBytes(run.mode, text));
-    run.packageWritten = written.written;
+    const std::string& path = run.packagePath;
+    const Result<void> written = writePackage(path, packageBytes(run.mode, text));
+    run.packageWritten = written.ok();
     for (const std::string& line : writeLogLines(written, path))
         log(line);
-    if (!written.written)
-        host_.showMessage(writeFailureMessage(written, path), std::string(jobtext::hintTitle));
+    if (!written)
+        host_.showMessage(writeFailureMessage(written.reason(), path),
+                          std::string(jobtext::hintTitle));
     if (run.journal) {
         // A package that could not be written leaves its journal for another try.
-        if (written.written)
+        if (written)
             run.journal->remove();
         else
             run.journal->close();
     }
     JobCounts counts = run.counts();
-    if (written.written)
+    if (written)
         counts.flagged = logPackageCheck(path, log);
 
-    host_.setSavePathText(std::string(jobtext::savePathPlaceholder));
+    setPackagePath(std::nullopt);
+    host_.showPackagePath(std::nullopt);
     // The list loses only rows that a written package holds.
-    if (written.written) {
+    if (written) {
         list_.removeSelected();
     } else {
         list_.clearSelection();
@@ -331,15 +341,38 @@ void CopyJob::becomeIdle() {
     idle_.notify_all();
 }
 
-std::string CopyJob::togglePause(std::string_view caption) {
-    const bool pause = caption == jobtext::pauseCaption;
+void CopyJob::setPackagePath(std::optional<std::string> path) {
+    std::lock_guard lock(stateMutex_);
+    packagePath_ = std::move(path);
+}
+
+std::optional<std::string> CopyJob::packagePath() const {
+    std::lock_guard lock(stateMutex_);
+    return packagePath_;
+}
+
+bool CopyJob::togglePause() {
+    bool paused = false;
+    {
+        std::lock_guard lock(stateMutex_);
+        paused = paused_ = !paused_;
+    }
     if (run_) {
-        if (pause)
+        if (paused)
             run_->gate.pause();
         else
             run_->gate.resume();
     }
-    return std::string(pause ? jobtext::continueCaption : jobtext::pauseCaption);
+    return paused;
+}
+
+void CopyJob::pause() {
+    {
+        std::lock_guard lock(stateMutex_);
+        paused_ = true;
+    }
+    if (run_)
+        run_->gate.pause();
 }
 
 void CopyJob::stop() {

@@ -15,8 +15,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,7 +31,8 @@ public:
     static constexpr std::size_t maxItems = 1000;
 
     // `runOptions` is the program's record of the wizard's choices: the wizard writes it while
-    // no job runs, and each start takes a copy for its workers.
+    // no job runs, and each start takes a copy for its workers. `engines` is asked once per
+    // start, on the starting thread, for the engines of that run's workers.
     CopyJob(JobHost& host, ItemList& list, SettingsModel& settings, RunOptions& runOptions,
             ItemEngineFactory engines);
     // Ends a running job without writing anything and waits for its workers.
@@ -46,9 +47,17 @@ public:
     // start is refused.
     void setResumeQuestion(ResumeQuestion question) { resumeQuestion_ = std::move(question); }
 
-    // The "暂停" button: with the caption "暂停" the workers pause, with any other caption they go
-    // on. Returns the button's new caption.
-    std::string togglePause(std::string_view caption);
+    // Where the next run writes its package; none lets that run make a time-stamped path on the
+    // desktop. A run that wrote (or failed to write) its package leaves none chosen.
+    void setPackagePath(std::optional<std::string> path);
+    std::optional<std::string> packagePath() const;
+
+    // Pauses the running job's workers, or lets them go on; returns whether the job is now
+    // paused. The state outlives a run: after a run that ended paused, the next toggle only
+    // clears it, as the next run was never paused.
+    bool togglePause();
+    // Pauses the running job's workers.
+    void pause();
 
     // "停止": asks the host, then acts on the answer.
     void stop();
@@ -91,9 +100,11 @@ private:
     std::shared_ptr<Run> run_;
     std::vector<std::thread> workers_;
 
-    mutable std::mutex stateMutex_;
+    mutable std::mutex stateMutex_; // guards the three fields below
     std::condition_variable idle_;
     bool running_ = false;
+    bool paused_ = false;
+    std::optional<std::string> packagePath_;
 };
 
 } // namespace caskwell

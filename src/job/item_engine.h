@@ -47,6 +47,10 @@ public:
     virtual void copyItem(JobServices& job, const ItemTask& task) = 0;
 };
 
-using ItemEngineFactory = std::function<std::unique_ptr<ItemEngine>()>;
+// Makes one worker's engine; called on the worker threads, at once from several of them.
+using WorkerEngineMaker = std::function<std::unique_ptr<ItemEngine>()>;
+// Asked once per run, on the thread that starts it, so whatever the engines need from the program
+// is read there; the workers only build their engines from what it returned.
+using ItemEngineFactory = std::function<WorkerEngineMaker()>;
 
 } // namespace caskwell

@@ -4,6 +4,7 @@
 // called from a worker thread.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace caskwell {
@@ -43,8 +44,9 @@ public:
     virtual void setIdleControls() = 0;
     virtual void setRunningControls() = 0;
     virtual void showCompletionWindow(const JobCounts& counts) = 0;
-    virtual std::string savePathText() = 0;
-    virtual void setSavePathText(const std::string& text) = 0;
+    // The package path the job now holds: the path a start made for the run, or none after a
+    // run's end. A host that shows no path ignores it.
+    virtual void showPackagePath(const std::optional<std::string>& path) { (void)path; }
     virtual void showMessage(const std::string& text, const std::string& title) = 0;
     // Shown modally; the confirmed choices are stored in the run options the job was given.
     virtual WizardOutcome showWizard() = 0;

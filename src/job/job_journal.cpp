@@ -188,52 +188,51 @@ std::optional<std::string> JobJournal::takeFinishedRow(const ItemEntry& entry) {
     return row;
 }
 
-bool JobJournal::openFile(std::string& reason) {
+Result<void> JobJournal::openFile() {
     if (resumed_) {
         // New rows follow the last whole record; a cut or damaged end is dropped first.
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd_ >= 0 && (::ftruncate(fd_, static_cast<off_t>(keepLength_)) != 0 ||
                          ::lseek(fd_, 0, SEEK_END) < 0)) {
-            reason = systemReason();
+            Failure failure{systemReason()};
             ::close(fd_);
             fd_ = -1;
-            return false;
+            return failure;
         }
     } else {
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd_ >= 0) {
             if (!writeAll(fd_, journalHeaderBytes(mode_))) {
-                reason = systemReason();
+                Failure failure{systemReason()};
                 ::close(fd_);
                 fd_ = -1;
-                return false;
+                return failure;
             }
             syncFolder(path_);
         }
     }
-    if (fd_ < 0) {
-        reason = systemReason();
-        return false;
-    }
-    return true;
+    if (fd_ < 0)
+        return Failure{systemReason()};
+    return {};
 }
 
-std::string JobJournal::record(int itemNumber, const ItemEntry& entry, std::string_view row) {
+Result<void> JobJournal::record(int itemNumber, const ItemEntry& entry, std::string_view row) {
     const std::string bytes = journalRecordBytes({itemNumber, entry, std::string(row)});
     std::lock_guard lock(mutex_);
     if (closed_)
         return {};
-    std::string reason;
-    if (fd_ < 0 && !openFile(reason)) {
-        closed_ = true;
-        return reason;
+    if (fd_ < 0) {
+        if (Result<void> opened = openFile(); !opened) {
+            closed_ = true;
+            return opened;
+        }
     }
     if (!writeAll(fd_, bytes) || ::fdatasync(fd_) != 0) {
-        reason = systemReason();
+        Failure failure{systemReason()};
         ::close(fd_);
         fd_ = -1;
         closed_ = true;
-        return reason;
+        return failure;
     }
     return {};
 }

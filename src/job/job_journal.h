@@ -11,6 +11,7 @@
 
 #include "config/settings.h"
 #include "job/item_list.h"
+#include "result/result.h"
 
 #include <cstdint>
 #include <deque>
@@ -71,10 +72,10 @@ public:
     // once; nullopt when the item must be copied.
     std::optional<std::string> takeFinishedRow(const ItemEntry& entry);
 
-    // Appends a finished row and syncs it to disk. Returns the reason when this call found the
-    // journal unwritable (the journal then records nothing more); empty otherwise. Does nothing
-    // once the journal was closed.
-    std::string record(int itemNumber, const ItemEntry& entry, std::string_view row);
+    // Appends a finished row and syncs it to disk. Fails with the system's reason when this call
+    // found the journal unwritable (the journal then records nothing more). Does nothing once the
+    // journal was closed.
+    Result<void> record(int itemNumber, const ItemEntry& entry, std::string_view row);
 
     // No row is recorded after either: close keeps the file (the job is unfinished), remove
     // deletes it (the package was written).
@@ -82,7 +83,7 @@ public:
     void remove();
 
 private:
-    bool openFile(std::string& reason);
+    Result<void> openFile();
 
     std::filesystem::path path_;
     OutputMode mode_;

@@ -5,8 +5,6 @@
 
 namespace caskwell::jobtext {
 
-inline constexpr std::string_view savePathPlaceholder =
-    "点‘更改’可设置数据包保存位置，如不设置，默认保存在桌面！";
 inline constexpr std::string_view hintTitle = "提示";
 inline constexpr std::string_view emptyList =
     "请先粘贴待采集的宝贝链接在地址栏，并点添加到列表后，再点生成数据包！";
@@ -26,7 +24,5 @@ inline constexpr std::string_view noSavePath = "请先点‘更改’设置数�
 inline constexpr std::string_view folderNotCreatable = "无法创建数据包的保存文件夹：";
 // An item that ended without a package row and without a reason of its own.
 inline constexpr std::string_view noRowReason = "没有生成数据包内容";
-inline constexpr std::string_view pauseCaption = "暂停";
-inline constexpr std::string_view continueCaption = "继续";
 
 } // namespace caskwell::jobtext

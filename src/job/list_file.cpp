@@ -81,15 +81,20 @@ std::string listFileBytes(const std::vector<ItemEntry>& entries) {
     return toGbk(trimText(text));
 }
 
-std::optional<ListFileImport> importListFile(const std::string& path) {
+Result<ListFileImport> importListFile(const std::string& path) {
     const std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes)
-        return std::nullopt;
-    return readListFile(*bytes);
+        return Failure{"无法读取列表文件：" + path};
+    ListFileImport read = readListFile(*bytes);
+    if (read.problem != ListFileProblem::None)
+        return Failure{listFileRefusal(path, read.problem)};
+    return read;
 }
 
-bool exportListFile(const std::string& path, const std::vector<ItemEntry>& entries) {
-    return static_cast<bool>(replaceFileContent(path, listFileBytes(entries)));
+Result<void> exportListFile(const std::string& path, const std::vector<ItemEntry>& entries) {
+    if (!replaceFileContent(path, listFileBytes(entries)))
+        return Failure{"无法写入列表文件：" + path};
+    return {};
 }
 
 } // namespace caskwell

@@ -2,6 +2,7 @@
 // List files: one item a line, title||offerId||price||address, GBK, CR LF.
 
 #include "job/item_list.h"
+#include "result/result.h"
 
 #include <cstddef>
 #include <optional>
@@ -41,11 +42,11 @@ std::string listFileRefusal(std::string_view path, ListFileProblem problem);
 // become a space, so that every line reads back as its entry.
 std::string listFileBytes(const std::vector<ItemEntry>& entries);
 
-// Reads a list file; nullopt when it cannot be read.
-std::optional<ListFileImport> importListFile(const std::string& path);
+// Reads a list file. Fails when it cannot be read, or with listFileRefusal() when it is no list.
+Result<ListFileImport> importListFile(const std::string& path);
 
 // Replaces a list file's content at once (a temporary file renamed into place), so a failure
-// never leaves half a list; false when it cannot be written.
-bool exportListFile(const std::string& path, const std::vector<ItemEntry>& entries);
+// never leaves half a list.
+Result<void> exportListFile(const std::string& path, const std::vector<ItemEntry>& entries);
 
 } // namespace caskwell

@@ -7,17 +7,17 @@
 
 namespace caskwell {
 
-std::optional<std::string> packagePathRefusal(const std::string& packagePath) {
+Result<void> preparePackageFolder(const std::string& packagePath) {
     if (trimText(packagePath).empty())
-        return std::string(jobtext::noSavePath);
+        return Failure{std::string(jobtext::noSavePath)};
     const std::filesystem::path folder = std::filesystem::path(packagePath).parent_path();
     if (folder.empty())
-        return std::nullopt;
+        return {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error))
-        return std::string(jobtext::folderNotCreatable) + folder.string();
-    return std::nullopt;
+        return Failure{std::string(jobtext::folderNotCreatable) + folder.string()};
+    return {};
 }
 
 } // namespace caskwell

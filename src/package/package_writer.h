@@ -3,6 +3,7 @@
 // renamed into it, so a failed write never leaves a half-written package or damages an old one.
 
 #include "config/settings.h"
+#include "result/result.h"
 
 #include <string>
 #include <string_view>
@@ -13,19 +14,15 @@ namespace caskwell {
 // The file content of the package rows in `packageText` for the job's output mode.
 std::string packageBytes(OutputMode mode, std::string_view packageText);
 
-struct WriteResult {
-    bool written = false;
-    std::string reason; // why the write failed (the system's error text); empty when written
-};
-
 // Writes `bytes` to `path` ("/"-separated), replacing an existing file. The folder must exist.
-WriteResult writePackage(const std::string& path, std::string_view bytes);
+// A failure's reason is the system's error text.
+Result<void> writePackage(const std::string& path, std::string_view bytes);
 
 // The operation-log lines that report a write, each starting with the log time and ending in
 // "\r\n": the success line and the package location, or one failure line.
-std::vector<std::string> writeLogLines(const WriteResult& result, std::string_view path);
+std::vector<std::string> writeLogLines(const Result<void>& written, std::string_view path);
 
-// The text of the message box that tells the user a write failed.
-std::string writeFailureMessage(const WriteResult& result, std::string_view path);
+// The text of the message box that tells the user a write failed with `reason`.
+std::string writeFailureMessage(std::string_view reason, std::string_view path);
 
 } // namespace caskwell

@@ -19,8 +19,8 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     loadOptions(home, session->settings);
     session->hosts = loadServiceHosts(home);
     setWebLimits(loadWebLimits(home));
-    if (!sharedCookieStore().attachFile(home.cookieFile()))
-        warning += "无法读写 cookie 文件：" + home.cookieFile().string() + "\n";
+    if (const Result<void> cookies = sharedCookieStore().attachFile(home.cookieFile()); !cookies)
+        warning += cookies.reason() + "\n";
     if (!session->hosts.caFile.empty() && !setExtraCaFile(session->hosts.caFile))
         warning += "无法读取证书文件：" + session->hosts.caFile + "\n";
     loadTlsTrust();
@@ -29,10 +29,6 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
         warning += "找不到类目名称表 category_names.txt\n";
     session->catalogues = std::make_unique<CatalogueStore>(home, session->hosts);
     return session;
-}
-
-std::string cookieSaveFailedText(const std::filesystem::path& file) {
-    return "无法保存 cookie 文件：" + file.string();
 }
 
 EngineEnvironment ProgramSession::engineEnvironment() const {

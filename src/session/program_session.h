@@ -36,7 +36,8 @@ struct ProgramSession {
     std::string warning; // what could not be set up, for the user; empty when all went well
 
     EngineEnvironment engineEnvironment() const;
-    // The engines of a copy job's workers, built from the session as it is when a run starts.
+    // The engines of a copy job's workers, built from the session as it is when a run starts;
+    // the session is read on the starting thread only.
     ItemEngineFactory itemEngines() const;
 };
 
@@ -45,8 +46,5 @@ struct ProgramSession {
 // cookie store and trusts the extra certificate file. Problems that leave the program usable
 // are reported in `warning`.
 std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument);
-
-// Tells the user that the cookies could not be saved to `file` (no line end).
-std::string cookieSaveFailedText(const std::filesystem::path& file);
 
 } // namespace caskwell

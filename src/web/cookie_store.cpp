@@ -102,7 +102,7 @@ void CookieStore::saveWhileUnsaved() {
             {
                 std::lock_guard report(reportMutex_);
                 if (report_)
-                    report_(path);
+                    report_(Failure{"无法保存 cookie 文件：" + path.string()});
             }
             lock.lock();
         }
@@ -233,11 +233,12 @@ void CookieStore::unsubscribe(int id) {
     std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
-bool CookieStore::attachFile(const std::filesystem::path& path) {
+Result<void> CookieStore::attachFile(const std::filesystem::path& path) {
+    const Failure unusable{"无法读写 cookie 文件：" + path.string()};
     // A file that exists but cannot be read is left alone rather than overwritten.
     const auto loaded = loadCookieFile(path);
     if (!loaded)
-        return false;
+        return unusable;
     Changes changes;
     {
         std::lock_guard lock(mutex_);
@@ -252,7 +253,9 @@ bool CookieStore::attachFile(const std::filesystem::path& path) {
     deliver(changes);
     waitForSave();
     std::lock_guard lock(mutex_);
-    return !saveFailing_;
+    if (saveFailing_)
+        return unusable;
+    return {};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // it with its browser both ways, so a login or security check passed in the browser counts for
 // every download. Thread-safe.
 
+#include "result/result.h"
 #include "web/cookie.h"
 #include "web/cookie_file.h"
 
@@ -36,7 +37,8 @@ public:
     // Writes the cookies to the file; false when it could not.
     using FileWriter =
         std::function<bool(const std::filesystem::path&, const std::vector<Cookie>&)>;
-    using SaveFailureReport = std::function<void(const std::filesystem::path&)>;
+    // Hears why the cookies could not be saved, naming the file.
+    using SaveFailureReport = std::function<void(const Failure&)>;
 
     explicit CookieStore(Clock clock = cookieClockNow, FileWriter writer = saveCookieFile);
     // Saves the last changes first: no cookie is lost at the program's end.
@@ -67,12 +69,12 @@ public:
     void unsubscribe(int id);
 
     // Loads the cookies of `path` (a missing file holds none) and from then on saves the store
-    // there after every change. False when the file could not be read or written.
+    // there after every change. Fails, naming the file, when it could not be read or written.
     //
     // The saves are the store's own thread's: a change only marks the store unsaved, so no
     // request waits for the disk. Changes made while the file is being written are saved
     // together by one more write.
-    bool attachFile(const std::filesystem::path& path);
+    Result<void> attachFile(const std::filesystem::path& path);
 
     // Returns once the changes made before the call are saved, or their save failed.
     void waitForSave();

@@ -52,8 +52,9 @@ private slots:
     void init() {
         ServiceHosts hosts;
         hosts.makerServiceHost.clear(); // no web pages in the start and help tabs
-        f_ = std::make_unique<WindowFixture>(
-            hosts, [this] { return std::make_unique<RowEngine>(copied_, mutex_); });
+        f_ = std::make_unique<WindowFixture>(hosts, [this]() -> WorkerEngineMaker {
+            return [this] { return std::make_unique<RowEngine>(copied_, mutex_); };
+        });
         f_->find<QCheckBox>("loginPromptShown").setChecked(true);
         for (int i = 1; i <= 3; ++i)
             f_->session->list.append(entry(i));

@@ -40,12 +40,13 @@ protected:
     void SetUp() override {
         host_ = std::make_unique<testing::RecordingHost>((dir_ / "Desktop").string());
         settings_.update([](Settings& s) { s.loginPromptShown = true; });
-        job_ = std::make_unique<CopyJob>(*host_, list_, settings_, runOptions_, [this] {
-            return std::make_unique<CountingEngine>(mutex_, copied_);
-        });
+        job_ = std::make_unique<CopyJob>(
+            *host_, list_, settings_, runOptions_, [this]() -> WorkerEngineMaker {
+                return [this] { return std::make_unique<CountingEngine>(mutex_, copied_); };
+            });
         for (int i = 1; i <= 5; ++i)
             list_.append(entry(i));
-        host_->setSavePathText(packagePath());
+        job_->setPackagePath(packagePath());
     }
     void TearDown() override { job_.reset(); }
 

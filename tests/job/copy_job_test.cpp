@@ -1,5 +1,6 @@
 #include "job/copy_job.h"
 
+#include "job/job_texts.h"
 #include "job/recording_host.h"
 #include "package/package_writer.h"
 #include "support/temp_folder.h"
@@ -93,9 +94,10 @@ protected:
     void SetUp() override {
         host_ = std::make_unique<RecordingHost>((dir_ / "Desktop").string());
         settings_.update([](Settings& s) { s.loginPromptShown = true; });
-        job_ = std::make_unique<CopyJob>(*host_, list_, settings_, runOptions_, [this] {
-            return std::make_unique<ScriptedEngine>(released_);
-        });
+        job_ = std::make_unique<CopyJob>(
+            *host_, list_, settings_, runOptions_, [this]() -> WorkerEngineMaker {
+                return [this] { return std::make_unique<ScriptedEngine>(released_); };
+            });
     }
     void TearDown() override { job_.reset(); }
 
@@ -112,7 +114,7 @@ protected:
     std::string packagePath() const { return (dir_ / "out" / "goods.csv").string(); }
     void choosePackagePath() {
         std::filesystem::create_directories(dir_ / "out");
-        host_->setSavePathText(packagePath());
+        job_->setPackagePath(packagePath());
     }
     std::string readPackage() const {
         std::ifstream in(packagePath(), std::ios::binary);
@@ -191,7 +193,7 @@ TEST_F(CopyJobTest, StartIsRefusedWithoutAUsablePackagePath) {
     };
     fill({"ok1"});
     for (const auto& [path, message] : cases) {
-        host_->setSavePathText(path);
+        job_->setPackagePath(path);
         EXPECT_FALSE(job_->start()) << path;
         ASSERT_FALSE(host_->messages().empty());
         EXPECT_EQ(host_->messages().back(), "提示|" + message);
@@ -202,7 +204,7 @@ TEST_F(CopyJobTest, StartIsRefusedWithoutAUsablePackagePath) {
     EXPECT_EQ(host_->runningControls, 0);
 
     // A missing folder is made.
-    host_->setSavePathText((dir_ / "new" / "folder" / "goods.csv").string());
+    job_->setPackagePath((dir_ / "new" / "folder" / "goods.csv").string());
     ASSERT_TRUE(job_->start());
     job_->waitUntilIdle();
     EXPECT_TRUE(std::filesystem::exists(dir_ / "new" / "folder" / "goods.csv"));
@@ -250,7 +252,9 @@ TEST_F(CopyJobTest, EveryEntryIsTakenExactlyOnceAndThePackageWritten) {
     EXPECT_EQ(host_->completions()[0].total, 25);
     EXPECT_EQ(host_->completions()[0].succeeded, 23);
     EXPECT_EQ(host_->completions()[0].failed, 2);
-    EXPECT_EQ(host_->savePathText(), jobtext::savePathPlaceholder);
+    // A chosen path serves one run; the host was never told of another.
+    EXPECT_EQ(job_->packagePath(), std::nullopt);
+    EXPECT_EQ(host_->shownPaths(), std::vector<std::optional<std::string>>{std::nullopt});
     EXPECT_EQ(host_->idleControls, 1);
     EXPECT_EQ(host_->pastedLinesCleared, 1);
     EXPECT_TRUE(job_->packageWritten());
@@ -261,7 +265,7 @@ TEST_F(CopyJobTest, AFailedWriteIsReportedNotCelebrated) {
     fill({"ok1", "fail1"});
     // A package path naming a folder is one the run cannot write to.
     std::filesystem::create_directories(dir_ / "taken.csv");
-    host_->setSavePathText((dir_ / "taken.csv").string());
+    job_->setPackagePath((dir_ / "taken.csv").string());
     ASSERT_TRUE(job_->start());
     job_->waitUntilIdle();
     EXPECT_FALSE(job_->packageWritten());
@@ -349,6 +353,13 @@ TEST_F(CopyJobTest, DefaultPathFollowsTheOutputTypeTickedNow) {
     EXPECT_NE(written.find((dir_ / "Desktop" / "Tamberly生成数据包").string() + "/aliS-"),
               std::string::npos)
         << written;
+    // The host showed the path made for the run, then none once the run was over.
+    const std::vector<std::optional<std::string>> shown = host_->shownPaths();
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(shown[0]);
+    EXPECT_NE(written.find(*shown[0]), std::string::npos) << *shown[0];
+    EXPECT_EQ(shown[1], std::nullopt);
+    EXPECT_EQ(job_->packagePath(), std::nullopt);
     // The saved mode is still Taobao, so the wizard was shown all the same.
     EXPECT_EQ(host_->wizardShown, 1);
 }
@@ -413,15 +424,29 @@ TEST_F(CopyJobTest, PauseHoldsEveryWorkerUntilContinue) {
     fill(ids("ok", 5));
     choosePackagePath();
     ASSERT_TRUE(job_->start());
-    EXPECT_EQ(job_->togglePause(jobtext::pauseCaption), jobtext::continueCaption);
+    EXPECT_TRUE(job_->togglePause());
     const std::size_t logged = host_->log().size();
     released_ = true;
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(host_->log().size(), logged);
     EXPECT_EQ(job_->counts().succeeded, 0);
-    EXPECT_EQ(job_->togglePause(jobtext::continueCaption), jobtext::pauseCaption);
+    EXPECT_FALSE(job_->togglePause());
     job_->waitUntilIdle();
     EXPECT_EQ(job_->counts().succeeded, 10);
+}
+
+TEST_F(CopyJobTest, APauseLeftByAStoppedRunDoesNotHoldTheNext) {
+    fill(ids("block", 2));
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->pause();
+    job_->stop(StopAnswer::No);
+    released_ = true;
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(job_->counts().succeeded, 2);
+    // The first toggle after such a run only clears what the stopped run left.
+    EXPECT_FALSE(job_->togglePause());
 }
 
 TEST_F(CopyJobTest, StopYesWhilePausedWritesExactlyTheRowsAppendedBefore) {
@@ -430,7 +455,7 @@ TEST_F(CopyJobTest, StopYesWhilePausedWritesExactlyTheRowsAppendedBefore) {
     choosePackagePath();
     ASSERT_TRUE(job_->start());
     waitForRows(3);
-    EXPECT_EQ(job_->togglePause(jobtext::pauseCaption), jobtext::continueCaption);
+    job_->pause();
     host_->stopAnswer = StopAnswer::Yes;
     job_->stop();
     EXPECT_FALSE(job_->isRunning());
@@ -458,6 +483,8 @@ TEST_F(CopyJobTest, StopNoWritesNothingAndLeavesTheDoneRowsSelected) {
     waitForRows(2);
     job_->stop(StopAnswer::No);
     EXPECT_FALSE(job_->isRunning());
+    // The next run writes to the same path.
+    EXPECT_EQ(job_->packagePath(), packagePath());
     job_.reset();
     EXPECT_FALSE(std::filesystem::exists(packagePath()));
     EXPECT_TRUE(host_->completions().empty());
@@ -465,7 +492,6 @@ TEST_F(CopyJobTest, StopNoWritesNothingAndLeavesTheDoneRowsSelected) {
     EXPECT_EQ(list_.size(), 7u);
     const std::vector<bool> selection = list_.selection();
     EXPECT_EQ(std::count(selection.begin(), selection.end(), true), 2);
-    EXPECT_EQ(host_->savePathText(), packagePath());
 }
 
 TEST_F(CopyJobTest, StopCancelChangesNothing) {

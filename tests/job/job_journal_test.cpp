@@ -26,7 +26,7 @@ protected:
     }
     void recordAll(JobJournal& journal, const std::vector<JournalRecord>& records) {
         for (const JournalRecord& r : records)
-            EXPECT_EQ(journal.record(r.itemNumber, r.entry, r.row), "");
+            EXPECT_TRUE(journal.record(r.itemNumber, r.entry, r.row));
     }
 
     testing::TempFolder temp_;
@@ -99,14 +99,16 @@ TEST_F(JobJournalTest, AFreshJournalReplacesAnOldOneAndNothingIsRecordedAfterRem
     EXPECT_EQ(readJournal(path())->records, std::vector<JournalRecord>{record(2)});
     journal.remove();
     EXPECT_FALSE(std::filesystem::exists(path()));
-    EXPECT_EQ(journal.record(3, record(3).entry, record(3).row), "");
+    EXPECT_TRUE(journal.record(3, record(3).entry, record(3).row));
     EXPECT_FALSE(std::filesystem::exists(path())); // a late worker does not bring it back
 }
 
 TEST_F(JobJournalTest, AnUnwritableJournalSaysWhyOnce) {
     JobJournal journal(dir_ / "missing" / "goods.csv.journal", OutputMode::Taobao, std::nullopt);
-    EXPECT_NE(journal.record(1, record(1).entry, record(1).row), "");
-    EXPECT_EQ(journal.record(2, record(2).entry, record(2).row), "");
+    const Result<void> first = journal.record(1, record(1).entry, record(1).row);
+    ASSERT_FALSE(first);
+    EXPECT_FALSE(first.reason().empty());
+    EXPECT_TRUE(journal.record(2, record(2).entry, record(2).row));
 }
 
 TEST(RowsInListOrder, RowsAreSortedByTheirItemNumber) {

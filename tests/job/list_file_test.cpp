@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace caskwell {
 namespace {
@@ -57,8 +59,26 @@ TEST(ListFile, ExportThenImportKeepsRowsWithAnAddress) {
     EXPECT_EQ(imported->entries, std::vector<ItemEntry>(entries.begin(), entries.begin() + 2));
     EXPECT_EQ(imported->skippedLines, 1u);
     EXPECT_EQ(imported->problem, ListFileProblem::None);
-    EXPECT_FALSE(importListFile((dir / "missing.txt").string()));
-    EXPECT_FALSE(exportListFile((dir / "no-such-folder" / "x.txt").string(), entries));
+}
+
+TEST(ListFile, AFileThatCannotBeUsedSaysWhyWithItsPath) {
+    const testing::TempFolder folder;
+    const std::string missing = (folder.path() / "missing.txt").string();
+    const std::string noList = (folder.path() / "words.txt").string();
+    std::ofstream(noList) << toGbk("只是一些文字\r\n");
+    const std::string unwritable = (folder.path() / "no-such-folder" / "x.txt").string();
+
+    const std::vector<std::pair<Result<ListFileImport>, std::string>> imports{
+        {importListFile(missing), "无法读取列表文件：" + missing},
+        {importListFile(noList), listFileRefusal(noList, ListFileProblem::NoValidRow)},
+    };
+    for (const auto& [read, reason] : imports) {
+        ASSERT_FALSE(read) << reason;
+        EXPECT_EQ(read.reason(), reason);
+    }
+    const Result<void> written = exportListFile(unwritable, {{"t", "1", "a", "1"}});
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.reason(), "无法写入列表文件：" + unwritable);
 }
 
 TEST(ListFile, SeparatorsAndLineBreaksInTitleOrPriceBecomeSpaces) {

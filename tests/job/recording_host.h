@@ -2,10 +2,10 @@
 // A job host without windows: it records what the job asks for and answers from a script.
 
 #include "job/job_host.h"
-#include "job/job_texts.h"
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +26,9 @@ public:
         std::lock_guard lock(mutex_);
         completions_.push_back(counts);
     }
-    std::string savePathText() override {
+    void showPackagePath(const std::optional<std::string>& path) override {
         std::lock_guard lock(mutex_);
-        return savePath_;
-    }
-    void setSavePathText(const std::string& text) override {
-        std::lock_guard lock(mutex_);
-        savePath_ = text;
+        shownPaths_.push_back(path);
     }
     void showMessage(const std::string& text, const std::string& title) override {
         std::lock_guard lock(mutex_);
@@ -54,6 +50,10 @@ public:
     std::vector<std::string> log() const {
         std::lock_guard lock(mutex_);
         return log_;
+    }
+    std::vector<std::optional<std::string>> shownPaths() const {
+        std::lock_guard lock(mutex_);
+        return shownPaths_;
     }
     std::vector<std::string> messages() const {
         std::lock_guard lock(mutex_);
@@ -80,7 +80,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::string desktop_;
-    std::string savePath_{jobtext::savePathPlaceholder};
+    std::vector<std::optional<std::string>> shownPaths_;
     std::vector<std::string> log_;
     std::vector<std::string> messages_;
     std::vector<JobCounts> completions_;

@@ -29,9 +29,8 @@ protected:
 TEST_F(PackageWriterTest, WritesTheBytesAndLeavesNoTemporaryFile) {
     const std::string path = (folder_ / "aliT-3097.csv").string();
     const std::string bytes("ab\0\r\ncd", 7);
-    const WriteResult result = writePackage(path, bytes);
-    EXPECT_TRUE(result.written);
-    EXPECT_EQ(result.reason, "");
+    const Result<void> result = writePackage(path, bytes);
+    EXPECT_TRUE(result);
     EXPECT_EQ(testing::fileBytes(path), bytes);
     EXPECT_EQ(filesInFolder(), 1u);
 }
@@ -39,15 +38,15 @@ TEST_F(PackageWriterTest, WritesTheBytesAndLeavesNoTemporaryFile) {
 TEST_F(PackageWriterTest, ReplacesAnExistingPackage) {
     const std::string path = (folder_ / "goods.csv").string();
     std::ofstream(path) << "an older and much longer package";
-    ASSERT_TRUE(writePackage(path, "new").written);
+    ASSERT_TRUE(writePackage(path, "new"));
     EXPECT_EQ(testing::fileBytes(path), "new");
 }
 
 TEST_F(PackageWriterTest, MissingFolderIsAFailureWithItsReason) {
     const std::string path = (folder_ / "missing" / "goods.csv").string();
-    const WriteResult result = writePackage(path, "rows");
-    EXPECT_FALSE(result.written);
-    EXPECT_FALSE(result.reason.empty());
+    const Result<void> result = writePackage(path, "rows");
+    ASSERT_FALSE(result);
+    EXPECT_FALSE(result.reason().empty());
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(filesInFolder(), 0u);
 }
@@ -62,12 +61,12 @@ TEST_F(PackageWriterTest, FullDiskLeavesTheExistingPackageIntact) {
     rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const WriteResult result = writePackage(path, std::string(4096, 'x'));
+    const Result<void> result = writePackage(path, std::string(4096, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(result.written);
-    EXPECT_FALSE(result.reason.empty());
+    ASSERT_FALSE(result);
+    EXPECT_FALSE(result.reason().empty());
     EXPECT_EQ(testing::fileBytes(path), "old rows");
     EXPECT_EQ(filesInFolder(), 1u);
 }
@@ -76,16 +75,16 @@ TEST_F(PackageWriterTest, PathOfAFolderIsAFailureThatLeavesItAlone) {
     const fs::path target = folder_ / "goods.csv";
     fs::create_directories(target);
     std::ofstream(target / "keep.txt") << "old";
-    const WriteResult result = writePackage(target.string(), "new rows");
-    EXPECT_FALSE(result.written);
+    const Result<void> result = writePackage(target.string(), "new rows");
+    EXPECT_FALSE(result);
     EXPECT_EQ(testing::fileBytes(target / "keep.txt"), "old");
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
 TEST_F(PackageWriterTest, EmptyPathIsAFailure) {
-    const WriteResult result = writePackage("", "rows");
-    EXPECT_FALSE(result.written);
-    EXPECT_FALSE(result.reason.empty());
+    const Result<void> result = writePackage("", "rows");
+    ASSERT_FALSE(result);
+    EXPECT_FALSE(result.reason().empty());
 }
 
 TEST(PackageBytes, FollowsTheOutputMode) {
@@ -95,13 +94,13 @@ TEST(PackageBytes, FollowsTheOutputMode) {
 
 TEST(WriteLogLines, SuccessGivesTwoLinesFailureOne) {
     const std::string path = "/home/u/Desktop/Tamberly生成数据包/aliT-3097.csv";
-    const std::vector<std::string> success = writeLogLines({true, {}}, path);
+    const std::vector<std::string> success = writeLogLines({}, path);
     ASSERT_EQ(success.size(), 2u);
     EXPECT_TRUE(success[0].ends_with(" 文件写成功！\r\n"));
     EXPECT_TRUE(success[1].ends_with(" 数据包存放位置" + path + "\r\n"));
 
     const std::vector<std::string> failure =
-        writeLogLines({false, "No such file or directory"}, path);
+        writeLogLines(Failure{"No such file or directory"}, path);
     ASSERT_EQ(failure.size(), 1u);
     EXPECT_TRUE(failure[0].ends_with(" 文件写失败！" + path + "：No such file or directory\r\n"));
     EXPECT_EQ(failure[0].find("文件写成功"), std::string::npos);

@@ -369,8 +369,9 @@ TEST_F(CookieFileTest, AFailedSaveIsReportedOnceUntilASaveWorksAgain) {
     CookieStore store{cookieClockNow, [&](const auto& file, const auto& cookies) {
                           return !diskFull && saveCookieFile(file, cookies);
                       }};
-    std::vector<std::filesystem::path> reports;
-    store.reportSaveFailures([&](const std::filesystem::path& file) { reports.push_back(file); });
+    std::vector<std::string> reports;
+    store.reportSaveFailures([&](const Failure& failure) { reports.push_back(failure.reason); });
+    const std::string report = "无法保存 cookie 文件：" + path.string();
     ASSERT_TRUE(store.attachFile(path));
 
     diskFull = true;
@@ -380,7 +381,7 @@ TEST_F(CookieFileTest, AFailedSaveIsReportedOnceUntilASaveWorksAgain) {
     }
     store.remove("a", "e.com", "/");
     store.waitForSave();
-    EXPECT_EQ(reports, std::vector{path});
+    EXPECT_EQ(reports, std::vector{report});
     EXPECT_EQ(parseCookieFile(testing::fileBytes(path)), std::vector<Cookie>());
 
     diskFull = false;
@@ -391,7 +392,7 @@ TEST_F(CookieFileTest, AFailedSaveIsReportedOnceUntilASaveWorksAgain) {
     diskFull = true;
     store.clear();
     store.waitForSave();
-    EXPECT_EQ(reports, (std::vector{path, path}));
+    EXPECT_EQ(reports, (std::vector{report, report}));
 
     store.reportSaveFailures({});
     diskFull = false;
@@ -405,7 +406,10 @@ TEST_F(CookieFileTest, AFailedSaveIsReportedOnceUntilASaveWorksAgain) {
 
 TEST_F(CookieFileTest, AttachReportsAFileItCannotWrite) {
     CookieStore store;
-    EXPECT_FALSE(store.attachFile(dir / "missing-folder" / "cookies.txt"));
+    const std::filesystem::path file = dir / "missing-folder" / "cookies.txt";
+    const Result<void> attached = store.attachFile(file);
+    ASSERT_FALSE(attached);
+    EXPECT_EQ(attached.reason(), "无法读写 cookie 文件：" + file.string());
 }
 
 } // namespace
