@@ -63,7 +63,7 @@ bench: build
 	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode biz
 	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode taobao
 	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode biz
-	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 0.1
+	$(BUILD_DIR)/bench/caskwell_copy_bench 500 20 0.1
 	$(BUILD_DIR)/bench/caskwell_text_bench
 	$(BUILD_DIR)/bench/caskwell_catalogue_bench
 
