@@ -69,12 +69,8 @@ private slots:
 
     void init() {
         f_ = std::make_unique<WindowFixture>(WindowFixture::marketHosts(*market_));
-        // No login window before the job.
-        f_->find<QCheckBox>("loginPromptShown").setChecked(true);
-        for (const ItemEntry& entry : jobRows)
-            f_->session->list.append(entry);
-        f_->find<QLineEdit>("savePath").clear();
-        QTest::keyClicks(&f_->find<QLineEdit>("savePath"), QString::fromStdString(package()));
+        f_->prepareJob(jobRows);
+        f_->typeSavePath(package());
     }
     void cleanup() { f_.reset(); }
 

@@ -47,14 +47,12 @@ private slots:
     }
     void init() {
         f_ = std::make_unique<WindowFixture>(WindowFixture::marketHosts(*market_));
-        f_->find<QCheckBox>("loginPromptShown").setChecked(true);
-        for (const ItemEntry& entry : jobRows)
-            f_->session->list.append(entry);
+        f_->prepareJob(jobRows);
     }
     void cleanup() { f_.reset(); }
 
     void progressLineCountsARealRun() {
-        setSavePath(f_->path("out/package.csv"));
+        f_->typeSavePath(f_->path("out/package.csv"));
         whenModal("wizard", [](QWidget& wizard) { clickButton(wizard, u("确认")); });
         f_->find<QPushButton>("generate").click();
         QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));
@@ -97,7 +95,7 @@ private slots:
             std::ofstream(f_->path("blocked")) << "a file";
             path = f_->path("blocked") + "/out/package.csv";
         }
-        setSavePath(path);
+        f_->typeSavePath(path);
         const std::uint64_t requestsBefore = market_->requestCount();
         QString seen;
         whenModal("messageBox", [&](QWidget& box) {
@@ -142,14 +140,6 @@ private slots:
     }
 
 private:
-    void setSavePath(const std::string& path) {
-        auto& box = f_->find<QLineEdit>("savePath");
-        // As a user empties the box: the program hears of every edit.
-        box.selectAll();
-        QTest::keyClick(&box, Qt::Key_Backspace);
-        QTest::keyClicks(&box, QString::fromStdString(path));
-    }
-
     std::unique_ptr<market::Market> market_;
     std::unique_ptr<WindowFixture> f_;
 };

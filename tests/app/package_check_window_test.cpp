@@ -55,12 +55,9 @@ private slots:
         f_ = std::make_unique<WindowFixture>(hosts, [this]() -> WorkerEngineMaker {
             return [this] { return std::make_unique<RowEngine>(copied_, mutex_); };
         });
-        f_->find<QCheckBox>("loginPromptShown").setChecked(true);
-        for (int i = 1; i <= 3; ++i)
-            f_->session->list.append(entry(i));
+        f_->prepareJob({entry(1), entry(2), entry(3)});
         std::filesystem::create_directories(f_->path("out"));
-        f_->find<QLineEdit>("savePath").clear();
-        QTest::keyClicks(&f_->find<QLineEdit>("savePath"), QString::fromStdString(package()));
+        f_->typeSavePath(package());
         copied_.clear();
     }
     void cleanup() { f_.reset(); }

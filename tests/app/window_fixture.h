@@ -12,11 +12,15 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace caskwell::testing {
 
@@ -48,6 +52,22 @@ public:
         if (!found)
             qFatal("no widget %s", name);
         return *found;
+    }
+
+    // The list holds `rows`, and a job starts without the login window first.
+    void prepareJob(const std::vector<ItemEntry>& rows) {
+        find<QCheckBox>("loginPromptShown").setChecked(true);
+        for (const ItemEntry& entry : rows)
+            session->list.append(entry);
+    }
+
+    // Types `packagePath` into the emptied save-path box, as a user does: the program hears of
+    // every edit.
+    void typeSavePath(const std::string& packagePath) {
+        auto& box = find<QLineEdit>("savePath");
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, QString::fromStdString(packagePath));
     }
 
     std::string path(const char* name) const { return home.filePath(name).toStdString(); }
