@@ -56,14 +56,18 @@ SharedStore buildStore(const Certificates* extra) {
     return store;
 }
 
-// A new reference to the shared store, built when needed.
-X509_STORE* sharedStoreReference() {
-    std::lock_guard lock(trustMutex);
+// The shared store, built when needed; trustMutex is held.
+X509_STORE* currentStoreLocked() {
     if (!sharedStore)
         sharedStore = buildStore(extraCertificates.get());
-    if (!sharedStore || X509_STORE_up_ref(sharedStore.get()) != 1)
-        return nullptr;
     return sharedStore.get();
+}
+
+// A new reference to the shared store.
+X509_STORE* sharedStoreReference() {
+    std::lock_guard lock(trustMutex);
+    X509_STORE* store = currentStoreLocked();
+    return store && X509_STORE_up_ref(store) == 1 ? store : nullptr;
 }
 
 Certificates readCertificates(const std::filesystem::path& path) {
@@ -101,8 +105,8 @@ bool setExtraCaFile(const std::filesystem::path& path) {
 }
 
 void loadTlsTrust() {
-    if (X509_STORE* store = sharedStoreReference())
-        X509_STORE_free(store);
+    std::lock_guard lock(trustMutex);
+    currentStoreLocked();
 }
 
 std::uint64_t trustGeneration() {
