@@ -1,5 +1,7 @@
 // The per-item text work of the engine: a page decoded from GBK and written back, markers found,
 // the SKU map read.
+#include "market/real_size_pages.h"
+#include "market/sample_items.h"
 #include "regex/regex_matcher.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
@@ -8,18 +10,14 @@
 
 namespace {
 
-// An item page of about the size the marketplace sends: markup, attributes and a SKU map.
+// An item page at the size and shape the marketplace sends (about 300 KB): markup, JSON in data
+// attributes, Chinese text, one long script line, and the item's own data.
 std::string samplePageBytes() {
-    std::string page = "<html><head><title>连衣裙</title></head><body>";
-    for (int i = 0; i < 2000; ++i)
-        page += "<div class=\"row\"><span>属性" + std::to_string(i) + "</span></div>\n";
-    page += "。这是2024新款连衣裙的详细页面。品牌:甲，颜色:红,蓝。我们还为";
-    page += "skuMap:{";
-    for (int i = 0; i < 40; ++i)
-        page += "\"色" + std::to_string(i) + "&gt;S\":{\"canBookCount\":5,\"discountPrice\":\"10." +
-                std::to_string(i) + "\",\"price\":\"11\"},";
-    page += "}</body></html>";
-    return caskwell::toGbk(page);
+    caskwell::market::Request request;
+    request.httpBase = "http://127.0.0.1:1";
+    request.httpsBase = "https://127.0.0.1:1";
+    const caskwell::market::SampleItem& item = caskwell::market::sampleItems().front();
+    return caskwell::toGbk(caskwell::market::realSizeItemPageText(item, request));
 }
 
 void pageDecoding(benchmark::State& state) {
@@ -29,6 +27,14 @@ void pageDecoding(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(pageDecoding);
+
+void pageValidation(benchmark::State& state) {
+    const std::string page = caskwell::pageText(samplePageBytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(caskwell::isValidUtf8(page));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(pageValidation);
 
 void markerSearch(benchmark::State& state) {
     const std::string page = caskwell::pageText(samplePageBytes());

@@ -1,5 +1,7 @@
 #include "text/gbk_codec.h"
 
+#include "text/byte_scan.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
@@ -7,6 +9,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -123,20 +126,11 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return out;
 }
 
-// No multi-byte GB18030 sequence holds a byte below 0x30 or one of ":;<=>?" (its later bytes
-// are 0x30-0x39, 0x40-0x7E or 0x80-0xFE), so right after one a new character starts whatever
-// came before; ASCII from there on is copied as it is, which spares the converter the markup
-// that makes up most of a page.
-bool endsAnySequence(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x30 || (byte >= 0x3A && byte <= 0x3F);
-}
-// Shorter ASCII runs go to the converter with their neighbours.
+// After a byte that ends any GB18030 sequence (firstGbkSequenceEnd) a new character starts
+// whatever came before; ASCII from there on is copied as it is, which spares the converter the
+// markup that makes up most of a page. Shorter ASCII runs go to the converter with their
+// neighbours.
 constexpr std::size_t minCopiedRun = 32;
-
-bool isAscii(char c) {
-    return static_cast<unsigned char>(c) < 0x80;
-}
 
 // `convert` applied to the parts of UTF-8 `text` between its long ASCII runs, which are copied as
 // they are: ASCII is the same in code page 936, and no UTF-8 sequence holds an ASCII byte, so
@@ -147,13 +141,8 @@ template <typename Convert> std::string copyingAsciiRuns(std::string_view text, 
     std::size_t pending = 0; // the bytes from here on are not written yet
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!isAscii(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t runEnd = i;
-        while (runEnd < text.size() && isAscii(text[runEnd]))
-            ++runEnd;
+        i = firstAscii(text, i);
+        const std::size_t runEnd = firstNonAscii(text, i);
         if (runEnd - i >= minCopiedRun) {
             out += convert(text.substr(pending, i - pending));
             out.append(text.substr(i, runEnd - i));
@@ -201,14 +190,11 @@ std::string fromGbk(std::string_view bytes) {
     std::size_t pending = 0; // the bytes from here on are not written yet
     std::size_t i = 0;
     while (i < bytes.size()) {
-        if (!endsAnySequence(bytes[i])) {
-            ++i;
-            continue;
-        }
+        i = firstGbkSequenceEnd(bytes, i);
+        if (i == bytes.size())
+            break;
         const std::size_t runStart = i + 1;
-        std::size_t runEnd = runStart;
-        while (runEnd < bytes.size() && isAscii(bytes[runEnd]))
-            ++runEnd;
+        const std::size_t runEnd = firstNonAscii(bytes, runStart);
         if (runEnd - runStart >= minCopiedRun) {
             appendDecoded(out, bytes.substr(pending, runStart - pending));
             out.append(bytes.substr(runStart, runEnd - runStart));
@@ -250,10 +236,10 @@ std::size_t gbkLength(std::string_view text) {
 }
 
 std::string pageText(std::string_view body) {
+    if (body.find('\0') == std::string_view::npos)
+        return fromGbk(body);
     std::string bytes(body);
-    for (char& c : bytes)
-        if (c == '\0')
-            c = ' ';
+    std::replace(bytes.begin(), bytes.end(), '\0', ' ');
     return fromGbk(bytes);
 }
 
@@ -282,14 +268,9 @@ bool isValidUtf8(std::string_view text) {
     const auto length = static_cast<std::int64_t>(text.size());
     std::int64_t i = 0;
     while (i < length) {
-        // Pages are mostly ASCII markup: eight bytes without a high bit are taken at once.
-        if (length - i >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
+        if (bytes[i] < 0x80) {
+            i = static_cast<std::int64_t>(firstNonAscii(text, static_cast<std::size_t>(i)));
+            continue;
         }
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
