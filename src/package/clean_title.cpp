@@ -44,8 +44,10 @@ std::string cleanTitle(std::string_view title, std::string_view catalogueText,
     }
 
     std::string cleaned(title);
+    // A catalogue lists thousands of brands; few of them are in the title.
     for (const std::string& word : words)
-        cleaned = replaceAllIgnoreCase(cleaned, word, "");
+        if (findText(cleaned, word, 0, true) != std::string_view::npos)
+            cleaned = replaceAllIgnoreCase(cleaned, word, "");
     return cleaned;
 }
 

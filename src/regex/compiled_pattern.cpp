@@ -116,7 +116,7 @@ public:
         groups_ = static_cast<std::size_t>(captures) + 1;
     }
 
-    std::optional<std::vector<RegexMatchRecord>> findAll(std::string_view subject,
+    std::optional<std::vector<RegexMatchRecord>> findAll(const RegexSubject& subject,
                                                          bool global) const;
 
 private:
@@ -124,6 +124,8 @@ private:
         std::string_view subject;
         MatchData data;
         bool useLiteral = false;
+        // Where the literal first occurs: the search for it starts there, not at the text's start.
+        std::size_t firstLiteral = 0;
         // The end of the line searched last and where it was looked for from: a text of one
         // long line is scanned for its end once, not for every match.
         std::size_t lineEndFrom = std::string_view::npos;
@@ -149,7 +151,8 @@ Outcome CompiledPattern::next(Search& search, std::size_t offset, std::uint32_t 
         return run(code_.get(), subject, subject.size(), offset, options, search.data.get());
     std::size_t from = offset;
     while (from <= subject.size()) {
-        const std::size_t literal = literal_->find(subject, from);
+        const std::size_t literal =
+            from <= search.firstLiteral ? search.firstLiteral : literal_->find(subject, from);
         if (literal == std::string_view::npos)
             return Outcome::none;
         // Only a line start after `from` matters, so the scan back stops there.
@@ -184,15 +187,19 @@ RegexMatchRecord CompiledPattern::record(const Search& search) const {
     return record;
 }
 
-std::optional<std::vector<RegexMatchRecord>> CompiledPattern::findAll(std::string_view subject,
+std::optional<std::vector<RegexMatchRecord>> CompiledPattern::findAll(const RegexSubject& subject,
                                                                       bool global) const {
-    Search search{subject, MatchData(pcre2_match_data_create_from_pattern(code_.get(), nullptr)),
+    Search search{subject.text(),
+                  MatchData(pcre2_match_data_create_from_pattern(code_.get(), nullptr)),
                   literal_ && literal_->covers(subject)};
     if (!search.data)
         return std::nullopt;
     // A text without the literal holds no match at all.
-    if (search.useLiteral && literal_->find(subject, 0) == std::string_view::npos)
-        return std::vector<RegexMatchRecord>{};
+    if (search.useLiteral) {
+        search.firstLiteral = literal_->find(search.subject, 0);
+        if (search.firstLiteral == std::string_view::npos)
+            return std::vector<RegexMatchRecord>{};
+    }
     std::vector<RegexMatchRecord> matches;
     std::size_t offset = 0;
     std::uint32_t options = 0;
@@ -245,7 +252,7 @@ std::optional<std::vector<RegexMatchRecord>>
 findMatches(const CompiledPattern& pattern, const RegexSubject& subject, bool global) try {
     if (!subject.isUtf8())
         return std::nullopt;
-    return pattern.findAll(subject.text(), global);
+    return pattern.findAll(subject, global);
 } catch (...) {
     // Memory: the search failed as a whole.
     return std::nullopt;

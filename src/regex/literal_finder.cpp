@@ -1,6 +1,7 @@
 #include "regex/literal_finder.h"
 
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -9,12 +10,6 @@
 namespace caskwell {
 
 namespace {
-
-constexpr std::string_view kelvinSign = "\u212A";
-constexpr std::string_view longS = "\u017F";
-
-// Shorter parts without letters are found faster by the folding search.
-constexpr std::size_t shortestAnchor = 4;
 
 // OR-ed into an ASCII letter, the bit that makes it lower case.
 constexpr char caseBit = 0x20;
@@ -32,6 +27,19 @@ unsigned char fold(char c) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
+// How often a byte turns up in markup and JSON, roughly: 0 for the rarest. The search screens
+// the text for the literal's two rarest bytes, so that few places need a whole comparison.
+int commonness(unsigned char byte) {
+    if (byte >= 0x80)
+        return byte >= 0xE4 && byte <= 0xE9 ? 1 : 0; // the lead bytes of most Chinese characters
+    if (std::string_view(" \"':,{}<>=/.-\r\n\t").find(static_cast<char>(byte)) !=
+        std::string_view::npos)
+        return 4;
+    if (isLetter(static_cast<char>(byte)) || (byte >= '0' && byte <= '9') || byte == '_')
+        return 3;
+    return 2;
+}
+
 } // namespace
 
 LiteralFinder::LiteralFinder(std::string literal, bool ignoreCase)
@@ -46,17 +54,19 @@ LiteralFinder::LiteralFinder(std::string literal, bool ignoreCase)
         if (isLetter(c))
             caseBits_[j] = caseBit;
     }
-    const std::size_t n = literal_.size();
-    for (std::size_t start = 0; start < n;) {
-        std::size_t end = start;
-        while (end < n && !isLetter(literal_[end]))
-            ++end;
-        if (end - start >= shortestAnchor && end - start > anchorLength_) {
-            anchorAt_ = start;
-            anchorLength_ = end - start;
-        }
-        start = end + 1;
-    }
+    const auto rarer = [this](std::size_t a, std::size_t b) {
+        return commonness(static_cast<unsigned char>(literal_[a])) <
+               commonness(static_cast<unsigned char>(literal_[b]));
+    };
+    if (literal_.size() < 2)
+        return;
+    for (std::size_t j = 1; j < literal_.size(); ++j)
+        if (rarer(j, screened_[0]))
+            screened_[0] = j;
+    screened_[1] = screened_[0] == 0 ? 1 : 0;
+    for (std::size_t j = 0; j < literal_.size(); ++j)
+        if (j != screened_[0] && !rarer(screened_[1], j))
+            screened_[1] = j;
 }
 
 std::size_t LiteralFinder::find(std::string_view text, std::size_t from) const {
@@ -70,7 +80,7 @@ std::size_t LiteralFinder::find(std::string_view text, std::size_t from) const {
         return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
                      : std::string_view::npos;
     }
-    return anchorLength_ == 0 ? findFolded(text, from) : findByAnchor(text, from);
+    return findFolded(text, from);
 }
 
 bool LiteralFinder::equalsFolded(std::string_view text, std::size_t at) const {
@@ -80,42 +90,24 @@ bool LiteralFinder::equalsFolded(std::string_view text, std::size_t at) const {
     return true;
 }
 
-// The part without letters is searched as bytes; each place it occurs is checked whole.
-std::size_t LiteralFinder::findByAnchor(std::string_view text, std::size_t from) const {
-    const std::size_t n = literal_.size();
-    const char* anchor = literal_.data() + anchorAt_;
-    for (std::size_t at = from + anchorAt_; at + anchorLength_ <= text.size();) {
-        const void* found = ::memmem(text.data() + at, text.size() - at, anchor, anchorLength_);
-        if (!found)
-            break;
-        const std::size_t candidate =
-            static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) - anchorAt_;
-        if (candidate + n > text.size())
-            break;
-        if (equalsFolded(text, candidate))
-            return candidate;
-        at = candidate + anchorAt_ + 1;
-    }
-    return std::string_view::npos;
-}
-
-// Places where the literal's first and last bytes both fit are found sixteen at a time, and
-// only those are compared whole: a page has few of them, so most of it is passed over in blocks.
+// Places where the literal's two screened bytes both fit are found sixteen at a time, and only
+// those are compared whole: a page has few of them, so most of it is passed over in blocks.
 std::size_t LiteralFinder::findFolded(std::string_view text, std::size_t from) const {
     const std::size_t n = literal_.size();
     std::size_t i = from;
 #if defined(__SSE2__)
     const auto* data = reinterpret_cast<const unsigned char*>(text.data());
-    const __m128i firstBits = _mm_set1_epi8(caseBits_.front());
-    const __m128i first = _mm_set1_epi8(literal_.front());
-    const __m128i lastBits = _mm_set1_epi8(caseBits_.back());
-    const __m128i last = _mm_set1_epi8(literal_.back());
+    const auto [a, b] = screened_;
+    const __m128i aBits = _mm_set1_epi8(caseBits_[a]);
+    const __m128i aByte = _mm_set1_epi8(literal_[a]);
+    const __m128i bBits = _mm_set1_epi8(caseBits_[b]);
+    const __m128i bByte = _mm_set1_epi8(literal_[b]);
     for (; i + n - 1 + blockSize <= text.size(); i += blockSize) {
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + n - 1));
+        const __m128i atA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + a));
+        const __m128i atB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + b));
         auto fits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(starts, firstBits), first),
-                                            _mm_cmpeq_epi8(_mm_or_si128(ends, lastBits), last))));
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(atA, aBits), aByte),
+                                            _mm_cmpeq_epi8(_mm_or_si128(atB, bBits), bByte))));
         for (; fits != 0; fits &= fits - 1) {
             const std::size_t candidate = i + static_cast<std::size_t>(__builtin_ctz(fits));
             if (equalsFolded(text, candidate))
@@ -129,9 +121,8 @@ std::size_t LiteralFinder::findFolded(std::string_view text, std::size_t from) c
     return std::string_view::npos;
 }
 
-bool LiteralFinder::covers(std::string_view text) const {
-    return !foldsBeyondAscii_ || (text.find(kelvinSign) == std::string_view::npos &&
-                                  text.find(longS) == std::string_view::npos);
+bool LiteralFinder::covers(const RegexSubject& subject) const {
+    return !foldsBeyondAscii_ || !subject.holdsFoldedLookalikes();
 }
 
 } // namespace caskwell

@@ -3,6 +3,9 @@
 // plain byte search, or with letter case ignored a search that folds ASCII letters. The
 // literal holds only characters whose case ASCII folding covers (see patternRequirements).
 
+#include "regex/regex_subject.h"
+
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,14 +19,13 @@ public:
     // Where the literal next occurs at or after `from`; npos when nowhere.
     std::size_t find(std::string_view text, std::size_t from) const;
 
-    // Whether the search can be trusted on `text`. Ignoring case, "k" and "s" also match the
+    // Whether the search can be trusted on `subject`. Ignoring case, "k" and "s" also match the
     // Kelvin sign and the long s, which ASCII folding does not see; a text that holds either
     // must be searched by the pattern alone.
-    bool covers(std::string_view text) const;
+    bool covers(const RegexSubject& subject) const;
 
 private:
     std::size_t findFolded(std::string_view text, std::size_t from) const;
-    std::size_t findByAnchor(std::string_view text, std::size_t from) const;
     bool equalsFolded(std::string_view text, std::size_t at) const;
 
     std::string literal_; // ASCII letters in lower case when case is ignored
@@ -32,10 +34,9 @@ private:
     // Ignoring case: per byte of the literal, the bits a text byte is OR-ed with before it is
     // compared (0x20 for a letter, so both cases meet the lower-case one; 0 otherwise).
     std::string caseBits_;
-    // Ignoring case: the longest part of the literal without letters, which a plain byte search
-    // finds; empty when it is too short to be worth it.
-    std::size_t anchorAt_ = 0;
-    std::size_t anchorLength_ = 0;
+    // Ignoring case: the two places in the literal (one when it has a single byte) whose bytes
+    // the search screens the text for first, the rarest ones.
+    std::array<std::size_t, 2> screened_{};
 };
 
 } // namespace caskwell

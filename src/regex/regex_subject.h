@@ -14,10 +14,14 @@ public:
 
     std::string_view text() const { return text_; }
     bool isUtf8() const { return utf8_; }
+    // Whether the text holds a Kelvin sign or a long s, which match "k" and "s" when letter case
+    // is ignored although ASCII folding does not see them.
+    bool holdsFoldedLookalikes() const { return lookalikes_; }
 
 private:
     std::string_view text_;
-    bool utf8_;
+    bool utf8_ = true;
+    bool lookalikes_ = false;
 };
 
 } // namespace caskwell

@@ -31,6 +31,8 @@ Converter openConverter(const char* name) {
     return converter;
 }
 
+constexpr UChar32 euroSign = 0x20AC;
+
 // A browser reads a lone 0x80 byte of a GBK page as code page 936's euro sign, a byte GB18030
 // leaves undefined; every other invalid sequence reads as U+FFFD.
 void readEuroByte(const void*, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
@@ -38,7 +40,7 @@ void readEuroByte(const void*, UConverterToUnicodeArgs* args, const char* codeUn
     if (reason > UCNV_IRREGULAR)
         return;
     const bool euro = length == 1 && static_cast<unsigned char>(codeUnits[0]) == 0x80;
-    const UChar replacement = euro ? 0x20AC : 0xFFFD;
+    const UChar replacement = euro ? euroSign : 0xFFFD;
     *status = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
 }
@@ -231,8 +233,15 @@ std::string toGbkSafeHtml(std::string_view html) {
     return out;
 }
 
+// Counted without writing the bytes: code page 936 writes ASCII, "€" (0x80) and the private-use
+// U+F8F5 (0xFF) as one byte, every other character it has as two, and "?" for the rest.
 std::size_t gbkLength(std::string_view text) {
-    return toGbk(text).size();
+    std::size_t length = 0;
+    forEachCodePoint(text, [&length](UChar32 c, std::string_view) {
+        const bool singleByte = c < 0x80 || c == euroSign || c == 0xF8F5;
+        length += !singleByte && inCodePage936(c) ? 2 : 1;
+    });
+    return length;
 }
 
 std::string pageText(std::string_view body) {

@@ -62,7 +62,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::size_t findText(std::string_view text, std::string_view needle, std::size_t from,
                      bool ignoreCase) {
-    if (from > text.size())
+    if (from > text.size() || needle.size() > text.size() - from)
         return std::string_view::npos;
     if (!ignoreCase)
         return findBytes(text, needle, from);
@@ -105,7 +105,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
-    for (std::size_t at; (at = text.find(from, pos)) != std::string_view::npos;
+    for (std::size_t at; (at = findBytes(text, from, pos)) != std::string_view::npos;
          pos = at + from.size()) {
         out.append(text.substr(pos, at - pos));
         out.append(to);

@@ -51,11 +51,11 @@ TEST(LiteralFinderTest, FindsTheNextOccurrence) {
 }
 
 TEST(LiteralFinderTest, KelvinSignAndLongSNeedThePattern) {
-    EXPECT_FALSE(LiteralFinder("kg", true).covers("5\u212Ag"));
-    EXPECT_FALSE(LiteralFinder("sku", true).covers("\u017Fku"));
-    EXPECT_TRUE(LiteralFinder("kg", true).covers("5kg"));
-    EXPECT_TRUE(LiteralFinder("kg", false).covers("5\u212Ag"));
-    EXPECT_TRUE(LiteralFinder("颜色", true).covers("\u212A"));
+    EXPECT_FALSE(LiteralFinder("kg", true).covers(RegexSubject("5\u212Ag")));
+    EXPECT_FALSE(LiteralFinder("sku", true).covers(RegexSubject("\u017Fku")));
+    EXPECT_TRUE(LiteralFinder("kg", true).covers(RegexSubject("5kg")));
+    EXPECT_TRUE(LiteralFinder("kg", false).covers(RegexSubject("5\u212Ag")));
+    EXPECT_TRUE(LiteralFinder("颜色", true).covers(RegexSubject("\u212A")));
 }
 
 } // namespace

@@ -127,6 +127,33 @@ TEST(GbkCodec, GbkLengthCountsTheBytesWritten) {
         EXPECT_EQ(gbkLength(c.text), c.length) << c.text;
 }
 
+// The length is counted without writing: it must agree with what toGbk writes for every
+// character, invalid sequences among them.
+TEST(GbkCodec, GbkLengthAgreesWithTheBytesOfEveryCharacter) {
+    std::string all;
+    for (char32_t c = 1; c < 0x30000; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        std::string character;
+        if (c < 0x80) {
+            character = std::string(1, static_cast<char>(c));
+        } else if (c < 0x800) {
+            character = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        } else if (c < 0x10000) {
+            character = {static_cast<char>(0xE0 | (c >> 12)),
+                         static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (c & 0x3F))};
+        } else {
+            character = {
+                static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+        }
+        all += character;
+    }
+    all += "\xC0\x80\xE4\xB8\xFF\xED\xA0\x80";
+    EXPECT_EQ(gbkLength(all), toGbk(all).size());
+}
+
 TEST(GbkCodec, PageTextTurnsZeroBytesIntoSpaces) {
     const std::string body("a\0b\0\xD6\xD0", 6);
     EXPECT_EQ(pageText(body), "a b 中");

@@ -1,6 +1,7 @@
 #include "engine/catalogue/sale_property_index.h"
 
 #include "engine/catalogue/catalogue_patterns.h"
+#include "text/text_search.h"
 
 namespace caskwell {
 
@@ -36,8 +37,8 @@ int formOf(bool input, bool must) {
 
 SalePropertyIndex::SalePropertyIndex(std::string_view catalogueText)
     : catalogueText_(catalogueText) {
-    for (std::size_t found = catalogueText.find(colourKey); found != std::string_view::npos;
-         found = catalogueText.find(colourKey, found + 1)) {
+    for (std::size_t found = findText(catalogueText, colourKey); found != std::string_view::npos;
+         found = findText(catalogueText, colourKey, found + 1)) {
         std::size_t at = found + colourKey.size();
         const std::optional<bool> colour = readFlag(catalogueText, at);
         if (!colour || !readText(catalogueText, at, R"(,"is_enum_prop":true,"is_input_prop":)"))
