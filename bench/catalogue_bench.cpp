@@ -3,6 +3,7 @@
 // attribute reading of a real-size page.
 #include "config/run_options.h"
 #include "engine/catalogue/attribute_mapping.h"
+#include "engine/catalogue/catalogue_store.h"
 #include "engine/item/attribute_list.h"
 #include "engine/item/sku_and_price.h"
 #include "engine/item_work.h"
@@ -12,6 +13,10 @@
 #include "package/clean_title.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -113,6 +118,21 @@ void attributeMapping(benchmark::State& state) {
     state.counters["catalogue KB"] = static_cast<double>(item.catalogue.size()) / 1024;
 }
 BENCHMARK(attributeMapping)->Unit(benchmark::kMillisecond);
+
+// Loading the catalogue for an item of a category whose file is already there.
+void catalogueLoading(benchmark::State& state) {
+    const ItemFixture& item = fixture();
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("caskwell-catalogue-bench-" + std::to_string(getpid()));
+    const AppHome home(folder);
+    std::filesystem::create_directories(home.optionsFolder());
+    std::ofstream(*home.catalogueFile("50010850"), std::ios::binary) << item.catalogue;
+    CatalogueStore store(home, ServiceHosts{}, [](std::string_view) { return std::string(); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.catalogueText("50010850", "600000000001"));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(catalogueLoading)->Unit(benchmark::kMillisecond);
 
 void titleCleaning(benchmark::State& state) {
     const ItemFixture& item = fixture();

@@ -38,12 +38,12 @@ CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts)
 
 std::string CatalogueStore::catalogueText(std::string_view cid, std::string_view offerId) {
     bool missing = false;
-    const std::string content = contentOf(cid, missing);
+    std::string text = textOf(cid, missing);
     const UnrecordedDownloads notice; // the maker's business, not the item's
     if (missing && !hosts_.makerServiceHost.empty())
         download_("http://" + hosts_.makerServiceHost +
                   "/cskw_api/mem.php?id=" + std::string(offerId) + "&cid=" + std::string(cid));
-    return utf8ToGbk(content);
+    return text;
 }
 
 std::shared_ptr<std::mutex> CatalogueStore::categoryLock(std::string_view cid) {
@@ -54,7 +54,7 @@ std::shared_ptr<std::mutex> CatalogueStore::categoryLock(std::string_view cid) {
     return found->second;
 }
 
-std::string CatalogueStore::contentOf(std::string_view cid, bool& missing) {
+std::string CatalogueStore::textOf(std::string_view cid, bool& missing) {
     // Workers of other categories never wait here; one that waits for another worker's download
     // of the same category lends its share of the job meanwhile.
     const std::shared_ptr<std::mutex> category = categoryLock(cid);
@@ -65,6 +65,56 @@ std::string CatalogueStore::contentOf(std::string_view cid, bool& missing) {
         lock.lock();
     }
     const std::optional<std::filesystem::path> file = home_.catalogueFile(cid);
+    if (file)
+        if (std::optional<std::string> kept = keptText(cid, *file))
+            return std::move(*kept);
+    const std::string content = contentOf(cid, file, missing);
+    std::string text = utf8ToGbk(content);
+    // Only a file the next item would take as it stands is kept.
+    if (file && !missing && !catalogueFailed(content))
+        keepText(cid, *file, text);
+    return text;
+}
+
+std::optional<CatalogueStore::FileStamp>
+CatalogueStore::stampOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    return FileStamp{written, size};
+}
+
+std::optional<std::string> CatalogueStore::keptText(std::string_view cid,
+                                                    const std::filesystem::path& file) {
+    const std::optional<FileStamp> stamp = stampOf(file);
+    if (!stamp || std::chrono::file_clock::to_sys(stamp->written) + catalogueLifetime < now_())
+        return std::nullopt;
+    const std::lock_guard lock(keptMutex_);
+    const auto found = kept_.find(cid);
+    if (found == kept_.end() || !(found->second.stamp == *stamp))
+        return std::nullopt;
+    return found->second.text;
+}
+
+void CatalogueStore::keepText(std::string_view cid, const std::filesystem::path& file,
+                              const std::string& text) {
+    constexpr std::size_t keptCategories = 8;
+    const std::optional<FileStamp> stamp = stampOf(file);
+    if (!stamp)
+        return;
+    const std::lock_guard lock(keptMutex_);
+    if (kept_.size() >= keptCategories && !kept_.contains(cid))
+        kept_.erase(kept_.begin());
+    kept_.insert_or_assign(std::string(cid), KeptText{*stamp, text});
+}
+
+std::string CatalogueStore::contentOf(std::string_view cid,
+                                      const std::optional<std::filesystem::path>& file,
+                                      bool& missing) {
     std::error_code error;
     if (file)
         std::filesystem::create_directories(file->parent_path(), error);

@@ -10,6 +10,8 @@
 #include "web/downloader.h"
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,7 +57,24 @@ public:
     std::string catalogueText(std::string_view cid, std::string_view offerId);
 
 private:
-    std::string contentOf(std::string_view cid, bool& missing);
+    // A catalogue file as it stood when its text was made.
+    struct FileStamp {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct KeptText {
+        FileStamp stamp;
+        std::string text;
+    };
+
+    std::string textOf(std::string_view cid, bool& missing);
+    std::string contentOf(std::string_view cid, const std::optional<std::filesystem::path>& file,
+                          bool& missing);
+    // The text made before from `file`, while the file is unchanged and still recent.
+    std::optional<std::string> keptText(std::string_view cid, const std::filesystem::path& file);
+    void keepText(std::string_view cid, const std::filesystem::path& file, const std::string& text);
+    static std::optional<FileStamp> stampOf(const std::filesystem::path& file);
     // The lock of one category's files.
     std::shared_ptr<std::mutex> categoryLock(std::string_view cid);
     // The archive, else the auxiliary service (then the category counts as missing).
@@ -73,6 +92,10 @@ private:
     Clock now_;
     std::mutex locksMutex_; // guards categoryLocks_
     std::map<std::string, std::shared_ptr<std::mutex>, std::less<>> categoryLocks_;
+    // The texts of up to eight categories: a catalogue of hundreds of KB is read and converted
+    // once, not for every item.
+    std::mutex keptMutex_; // guards kept_
+    std::map<std::string, KeptText, std::less<>> kept_;
 };
 
 // The engine phase: the catalogue of the record's cid into catalogueText.

@@ -117,6 +117,21 @@ TEST_F(CatalogueStoreTest, PropertyToolAnswerIsKeptForLaterItems) {
     EXPECT_EQ(fileBytes(cacheFile("50010850")), catalogue("tool"));
 }
 
+// A text made once serves later items only while its file stays as it was and recent.
+TEST_F(CatalogueStoreTest, LaterItemsFollowTheFileNotAnEarlierText) {
+    services.reply(propertyTool("50010850"), catalogue("downloaded"));
+    writeCache("50010850", catalogue("first"), days{29});
+    EXPECT_EQ(store.catalogueText("50010850", "1"), catalogue("first"));
+
+    writeCache("50010850", catalogue("other"), days{28}); // the same size, written later
+    EXPECT_EQ(store.catalogueText("50010850", "2"), catalogue("other"));
+    EXPECT_TRUE(services.requests().empty());
+
+    now += days{3}; // the file is now 31 days old
+    EXPECT_EQ(store.catalogueText("50010850", "3"), catalogue("downloaded"));
+    EXPECT_EQ(services.requests(), std::vector<std::string>{propertyTool("50010850")});
+}
+
 TEST_F(CatalogueStoreTest, RefusedPropertyToolLeadsToTheMakersArchive) {
     const std::vector<std::string> refusals = {
         catalogue("Insufficient isv permissions"),
