@@ -1,5 +1,7 @@
 #include "files/file_replace.h"
 
+#include "files/file_write.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,20 +12,6 @@
 namespace caskwell {
 
 namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written == 0)
-            errno = EIO;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 mode_t targetMode(const std::filesystem::path& path, std::optional<mode_t> mode) {
     if (mode)
@@ -46,7 +34,7 @@ FileWriteResult replaceFileContent(const std::filesystem::path& path, std::strin
     if (fd < 0)
         return {std::error_code(errno, std::generic_category())};
     int error = 0;
-    if (!writeAll(fd, bytes) || ::fchmod(fd, finalMode) != 0 || ::fsync(fd) != 0)
+    if (!writeAllBytes(fd, bytes) || ::fchmod(fd, finalMode) != 0 || ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;

@@ -1,9 +1,9 @@
 #include "engine/item/image_file.h"
 
 #include "bytes/image_type.h"
+#include "files/file_write.h"
 #include "web/download_failures.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace caskwell {
@@ -15,13 +15,14 @@ bool writeImageFile(const std::string& folder, std::string_view name, std::strin
         return false;
     const std::filesystem::path file =
         std::filesystem::path(folder) / (std::string(name) + std::string(extension));
-    std::error_code error;
-    const bool existed = std::filesystem::exists(file, error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out && !existed)
+    bool isNew = false;
+    const FileWriteResult written = writeFileContent(file, bytes, isNew);
+    if (isNew)
         created.push_back(file);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    // An item whose picture is not on disk must not reach the package.
+    if (!written)
+        noteDownloadFailure(file.string(), "picture file not written: " + written.error.message());
+    return static_cast<bool>(written);
 }
 
 bool storePicture(const std::string& folder, std::string_view name, std::string_view extension,

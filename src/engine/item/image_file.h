@@ -12,7 +12,8 @@ namespace caskwell {
 
 // Writes `bytes` to folder + "/" + name + extension, replacing a file of that name. `name` is
 // one of our image names, never a text from a page. False when the file could not be written,
-// also when there is no folder. A file the call created is added to `created`, so that an item
+// also when there is no folder; a failed write is noted as the item's failure
+// (download_failures.h). A file the call created is added to `created`, so that an item
 // that is not written can take its files back without touching one another item shares.
 bool writeImageFile(const std::string& folder, std::string_view name, std::string_view extension,
                     std::string_view bytes, std::vector<std::filesystem::path>& created);

@@ -1,6 +1,7 @@
 #include "engine/item/image_file.h"
 
 #include "support/temp_folder.h"
+#include "web/download_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,17 @@ TEST(ImageFileTest, ReplacesAFileOfTheSameNameAndTakesBackOnlyWhatItCreated) {
     removeImageFiles(created);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "new.tbi"));
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// A disk that is full takes small writes into the cache and fails only when they go out.
+TEST(ImageFileTest, AWriteThatFailsIsNoImage) {
+    TempFolder folder;
+    std::filesystem::create_symlink("/dev/full", folder.path() / "full.tbi");
+    std::vector<std::filesystem::path> created;
+    EXPECT_FALSE(writeImageFile(folder.path().string(), "full", ".tbi", "x", created));
+    EXPECT_FALSE(
+        writeImageFile(folder.path().string(), "full", ".tbi", std::string(1 << 20, 'x'), created));
+    EXPECT_TRUE(created.empty());
 }
 
 TEST(ImageFileTest, RefusesToWriteWithoutAFolder) {
