@@ -96,7 +96,7 @@ const ItemFixture& fixture() {
         f.page = market::realSizeItemPageText(*market::findSampleItem("600000000001"), request);
         f.catalogue = realSizeCatalogue();
         f.attrText = attributeListText(f.page);
-        f.skuText = readSkuList(f.page, RunOptions{}).skuText;
+        f.skuText = readSkuList(RegexSubject(f.page), RunOptions{}).skuText;
         return f;
     }();
     return item;
@@ -146,7 +146,7 @@ BENCHMARK(titleCleaning)->Unit(benchmark::kMillisecond);
 void skuAndAttributes(benchmark::State& state) {
     const ItemFixture& item = fixture();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readSkuList(item.page, RunOptions{}));
+        benchmark::DoNotOptimize(readSkuList(RegexSubject(item.page), RunOptions{}));
         benchmark::DoNotOptimize(attributeListText(item.page));
     }
     state.counters["page KB"] = static_cast<double>(item.page.size()) / 1024;

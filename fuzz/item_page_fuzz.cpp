@@ -20,18 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)certificateClause(page);
     std::string attrText = attributeListText(page);
     (void)extractFoodParameters(attrText);
-    (void)mainImageAddresses(page);
-    (void)saleImages(page);
+    const RegexSubject subject(page);
+    (void)mainImageAddresses(subject);
+    (void)saleImages(subject);
     RunOptions options;
     options.adjustPrice = true;
     options.priceOperator = ArithmeticOperator::Multiply;
     options.priceOperand = 1.5;
-    (void)readSkuList(page, options);
+    (void)readSkuList(subject, options);
 
     (void)pageCategoryId(page);
     (void)attributeText(page);
     (void)priceLadder(page);
     (void)skuArray(page, page);
-    (void)skuPictures(page, page);
+    (void)skuPictures(subject, page);
     return 0;
 }

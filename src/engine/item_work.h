@@ -4,8 +4,10 @@
 
 #include "job/item_engine.h"
 #include "package/item_record.h"
+#include "regex/regex_subject.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,17 @@ struct ItemWork {
     ItemRecord record;         // the fields that end in the package row
     // The image files this item created, removed again when the item is not written.
     std::vector<std::filesystem::path> imageFiles;
+
+    // pageText as the patterns run over it, checked once for all of them. Asked for only once
+    // the page is read: pageText does not change after that.
+    const RegexSubject& page() {
+        if (!page_)
+            page_.emplace(pageText);
+        return *page_;
+    }
+
+private:
+    std::optional<RegexSubject> page_;
 };
 
 } // namespace caskwell

@@ -74,8 +74,7 @@ std::string skuArray(std::string_view pageText, std::string_view productFeatureL
     return replaceAll(s, "\"", "\"\"");
 }
 
-std::string skuPictures(std::string_view pageText, std::string_view spuText) {
-    const RegexSubject page(pageText);
+std::string skuPictures(const RegexSubject& page, std::string_view spuText) {
     RegexMatcher picture;
     picture.compile(R"re((img.*?)","name":"(.*?)"})re");
     const int count = picture.execute(page);

@@ -2,6 +2,8 @@
 // The SKU array and the sale-attribute picture list of the Business Assistant package, both in
 // the marketplace's JSON forms with their quotes doubled for quoted fields.
 
+#include "regex/regex_subject.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,6 @@ std::string skuArray(std::string_view pageText, std::string_view productFeatureL
 // The sale-attribute pictures keyed by the sale attribute's id: {"id":[{"value":"img/..."},...]}
 // with the entries in reverse page order. The id is looked up in the offer-publishing answers.
 // Empty when the page has no such pictures.
-std::string skuPictures(std::string_view pageText, std::string_view spuText);
+std::string skuPictures(const RegexSubject& page, std::string_view spuText);
 
 } // namespace caskwell

@@ -58,10 +58,10 @@ std::vector<std::string_view> pictureEntries(std::string_view picture) {
 
 } // namespace
 
-std::vector<std::string> mainImageAddresses(std::string_view pageText) {
+std::vector<std::string> mainImageAddresses(const RegexSubject& page) {
     RegexMatcher matcher;
     matcher.compile(R"re(original":"(.*?)"}'>)re");
-    const int count = matcher.execute(pageText);
+    const int count = matcher.execute(page);
     std::vector<std::string> addresses;
     for (int i = 1; i <= count && addresses.size() < maxMainImages; ++i)
         addresses.push_back(matcher.submatch(i, 1));
@@ -78,7 +78,7 @@ void downloadMainImages(JobServices& job, const EngineEnvironment&, ItemWork& wo
         std::to_string(work.task.itemNumber) + "/" + std::to_string(work.task.itemCount);
     job.appendLog(logTime() + "  开始下载 第：" + itemOfCount + "  个宝贝   宝贝主图数据！\r\n");
     const std::string_view extension = job.outputMode() == OutputMode::Biz ? ".ali" : ".tbi";
-    const std::vector<std::string> addresses = mainImageAddresses(work.pageText);
+    const std::vector<std::string> addresses = mainImageAddresses(work.page());
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (!job.proceed())
             return;

@@ -4,6 +4,7 @@
 
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "regex/regex_subject.h"
 #include "web/downloader.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace caskwell {
 inline constexpr std::size_t maxMainImages = 5;
 
 // The addresses of the page's main images in page order, at most maxMainImages.
-std::vector<std::string> mainImageAddresses(std::string_view pageText);
+std::vector<std::string> mainImageAddresses(const RegexSubject& page);
 
 // Start and end log lines around one log line, image name, picture entry and file per image.
 // The files end in ".tbi" for the Taobao package and ".ali" for the Business Assistant package.

@@ -8,10 +8,10 @@
 
 namespace caskwell {
 
-std::vector<SaleImage> saleImages(std::string_view pageText) {
+std::vector<SaleImage> saleImages(const RegexSubject& page) {
     RegexMatcher matcher;
     matcher.compile(R"re({"imageUrl":"(.*?)","name":"(.*?)"})re");
-    const int count = matcher.execute(pageText);
+    const int count = matcher.execute(page);
     std::vector<SaleImage> images;
     for (int i = 1; i <= count; ++i)
         images.push_back({matcher.submatch(i, 1), matcher.submatch(i, 2)});
@@ -25,7 +25,7 @@ void downloadSaleImages(JobServices& job, const EngineEnvironment& env, ItemWork
 void downloadSaleImages(JobServices& job, const EngineEnvironment&, ItemWork& work,
                         const Downloader& download) {
     const std::string worker = " 线程：" + std::to_string(work.task.workerNumber);
-    const std::vector<SaleImage> images = saleImages(work.pageText);
+    const std::vector<SaleImage> images = saleImages(work.page());
     const std::string total = std::to_string(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         if (!job.proceed())

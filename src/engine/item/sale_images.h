@@ -4,6 +4,7 @@
 
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "regex/regex_subject.h"
 #include "web/downloader.h"
 
 #include <string>
@@ -20,7 +21,7 @@ struct SaleImage {
 };
 
 // The page's sale-attribute pictures in page order.
-std::vector<SaleImage> saleImages(std::string_view pageText);
+std::vector<SaleImage> saleImages(const RegexSubject& page);
 
 // For each picture: a log line, an image name, its entry appended to record.picture and the
 // download written to "<name>.tbi" in the image folder (empty when the download failed). Ends

@@ -48,11 +48,11 @@ bool stepRuns(std::size_t step, std::string_view pageText, int previousCount) {
 
 } // namespace
 
-SkuList readSkuList(std::string_view pageText, const RunOptions& options) {
+SkuList readSkuList(const RegexSubject& page, const RunOptions& options) {
+    const std::string_view pageText = page.text();
     SkuList list;
     std::string referencePrice;
     RegexMatcher matcher;
-    const RegexSubject page(pageText);
     int count = 0;
     for (std::size_t step = 0; step < skuSteps.size(); ++step) {
         if (!stepRuns(step, pageText, count))
@@ -81,7 +81,7 @@ SkuList readSkuList(std::string_view pageText, const RunOptions& options) {
 }
 
 void readSkuAndPrice(JobServices& job, const EngineEnvironment&, ItemWork& work) {
-    const SkuList list = readSkuList(work.pageText, job.runOptions());
+    const SkuList list = readSkuList(work.page(), job.runOptions());
     work.skuText = list.skuText;
     work.record.price = list.price;
 }

@@ -4,6 +4,7 @@
 #include "config/run_options.h"
 #include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "regex/regex_subject.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ struct SkuList {
 // Tries the SKU-map patterns in turn until one finds entries. Prices are adjusted by the run
 // options; where a pattern has no price of its own, and when nothing is found, the page's
 // adjusted reference price stands.
-SkuList readSkuList(std::string_view pageText, const RunOptions& options);
+SkuList readSkuList(const RegexSubject& page, const RunOptions& options);
 
 // work.skuText and record.price.
 void readSkuAndPrice(JobServices& job, const EngineEnvironment& env, ItemWork& work);

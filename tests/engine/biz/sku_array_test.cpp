@@ -87,18 +87,19 @@ TEST(SkuPictures, ListsThePicturesInReversePageOrderUnderTheAttributeId) {
         "{\"imageUrl\":\"https://h/img/a/blue.jpg\",\"name\":\"蓝\"},"
         "{\"imageUrl\":\"https://h/img/a/green.jpg\",\"name\":\"绿\"}],\"prop\":\"颜色\"}],\n";
     EXPECT_EQ(
-        skuPictures(page, spuText),
+        skuPictures(RegexSubject(page), spuText),
         "{\"\"3216\"\":[{\"\"绿\"\":\"\"img/a/green.jpg\"\"},{\"\"蓝\"\":\"\"img/a/blue.jpg\"\"},"
         "{\"\"红\"\":\"\"img/a/red.jpg\"\"},]}");
     // Without definitions the id is empty, the list stays.
-    EXPECT_EQ(skuPictures(page, ""),
+    EXPECT_EQ(skuPictures(RegexSubject(page), ""),
               "{\"\"\"\":[{\"\"绿\"\":\"\"img/a/green.jpg\"\"},{\"\"蓝\"\":\"\"img/a/blue.jpg\"\"},"
               "{\"\"红\"\":\"\"img/a/red.jpg\"\"},]}");
 }
 
 TEST(SkuPictures, PageWithoutPicturesHasNone) {
     EXPECT_EQ(
-        skuPictures("\"skuProps\":[{\"value\":[{\"name\":\"S\"}],\"prop\":\"尺码\"}]", spuText),
+        skuPictures(RegexSubject("\"skuProps\":[{\"value\":[{\"name\":\"S\"}],\"prop\":\"尺码\"}]"),
+                    spuText),
         "");
 }
 

@@ -27,11 +27,11 @@ const std::string threeImages =
     R"({"imageUrl":"https://img.example.test/c.jpg","name":"白色"}]}])";
 
 TEST(SaleImagesTest, PicturesInPageOrder) {
-    EXPECT_EQ(saleImages(threeImages),
+    EXPECT_EQ(saleImages(RegexSubject(threeImages)),
               (std::vector<SaleImage>{{"https://img.example.test/a.jpg", "红色"},
                                       {"https://img.example.test/b.jpg", "蓝色"},
                                       {"https://img.example.test/c.jpg", "白色"}}));
-    EXPECT_TRUE(saleImages(R"({"name":"红色"})").empty());
+    EXPECT_TRUE(saleImages(RegexSubject(R"({"name":"红色"})")).empty());
 }
 
 class SaleImageDownloadTest : public ::testing::Test {

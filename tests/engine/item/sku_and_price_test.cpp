@@ -67,7 +67,7 @@ TEST(SkuListTest, ReadsEachLayoutOfTheSkuMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SkuList list = readSkuList(c.page, c.options);
+        const SkuList list = readSkuList(RegexSubject(c.page), c.options);
         EXPECT_EQ(list.skuText, c.skuText);
         EXPECT_EQ(list.price, c.price);
     }
