@@ -1,6 +1,7 @@
 #include "job/job_journal.h"
 
 #include "files/file_read.h"
+#include "files/file_write.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,18 +81,6 @@ bool readRecord(std::string_view bytes, std::size_t& at, JournalRecord& record) 
         !readField(payload, field, record.row) || field != payload.size())
         return false;
     at = pos + length + 1;
-    return true;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
     return true;
 }
 
@@ -202,7 +191,7 @@ Result<void> JobJournal::openFile() {
     } else {
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd_ >= 0) {
-            if (!writeAll(fd_, journalHeaderBytes(mode_))) {
+            if (!writeAllBytes(fd_, journalHeaderBytes(mode_))) {
                 Failure failure{systemReason()};
                 ::close(fd_);
                 fd_ = -1;
@@ -227,7 +216,7 @@ Result<void> JobJournal::record(int itemNumber, const ItemEntry& entry, std::str
             return opened;
         }
     }
-    if (!writeAll(fd_, bytes) || ::fdatasync(fd_) != 0) {
+    if (!writeAllBytes(fd_, bytes) || ::fdatasync(fd_) != 0) {
         Failure failure{systemReason()};
         ::close(fd_);
         fd_ = -1;
