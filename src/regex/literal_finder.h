@@ -4,9 +4,10 @@
 // literal holds only characters whose case ASCII folding covers (see patternRequirements).
 
 #include "regex/regex_subject.h"
+#include "text/byte_search.h"
 
-#include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,9 @@ public:
     LiteralFinder(std::string literal, bool ignoreCase);
 
     // Where the literal next occurs at or after `from`; npos when nowhere.
-    std::size_t find(std::string_view text, std::size_t from) const;
+    std::size_t find(std::string_view text, std::size_t from) const {
+        return search_.find(text, from);
+    }
 
     // Whether the search can be trusted on `subject`. Ignoring case, "k" and "s" also match the
     // Kelvin sign and the long s, which ASCII folding does not see; a text that holds either
@@ -25,18 +28,10 @@ public:
     bool covers(const RegexSubject& subject) const;
 
 private:
-    std::size_t findFolded(std::string_view text, std::size_t from) const;
-    bool equalsFolded(std::string_view text, std::size_t at) const;
-
-    std::string literal_; // ASCII letters in lower case when case is ignored
-    bool ignoreCase_;
+    // On the heap, so that the search that looks at it stays valid when the finder moves.
+    std::unique_ptr<const std::string> literal_;
+    ByteSearch search_;
     bool foldsBeyondAscii_ = false;
-    // Ignoring case: per byte of the literal, the bits a text byte is OR-ed with before it is
-    // compared (0x20 for a letter, so both cases meet the lower-case one; 0 otherwise).
-    std::string caseBits_;
-    // Ignoring case: the two places in the literal (one when it has a single byte) whose bytes
-    // the search screens the text for first, the rarest ones.
-    std::array<std::size_t, 2> screened_{};
 };
 
 } // namespace caskwell

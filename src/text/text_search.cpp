@@ -1,7 +1,8 @@
 #include "text/text_search.h"
 
+#include "text/byte_search.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace caskwell {
 
@@ -11,34 +12,19 @@ char foldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A needle whose first byte is rare in the text (a Chinese marker in markup) is found fastest by
-// memchr on that byte; one whose first byte keeps turning up (a letter in megabytes of tags) by
-// memmem. The search starts as the first and turns to memmem once the byte proves common.
-constexpr int falseStartsBeforeMemmem = 16;
-
-std::size_t findBytes(std::string_view text, std::string_view needle, std::size_t from) {
-    if (needle.empty())
-        return from;
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* at = begin + from;
-    for (int falseStarts = 0; falseStarts < falseStartsBeforeMemmem; ++falseStarts) {
-        if (static_cast<std::size_t>(end - at) < needle.size())
-            return std::string_view::npos;
-        const auto* found = static_cast<const char*>(std::memchr(
-            at, needle.front(), static_cast<std::size_t>(end - at) - needle.size() + 1));
-        if (!found)
-            return std::string_view::npos;
-        if (std::memcmp(found, needle.data(), needle.size()) == 0)
-            return static_cast<std::size_t>(found - begin);
-        at = found + 1;
+std::string replacingEvery(std::string_view text, const ByteSearch& search, std::string_view to) {
+    if (search.size() == 0)
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t at; (at = search.find(text, pos)) != std::string_view::npos;
+         pos = at + search.size()) {
+        out.append(text.substr(pos, at - pos));
+        out.append(to);
     }
-    if (static_cast<std::size_t>(end - at) < needle.size())
-        return std::string_view::npos;
-    const void* found =
-        ::memmem(at, static_cast<std::size_t>(end - at), needle.data(), needle.size());
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin)
-                 : std::string_view::npos;
+    out.append(text.substr(pos));
+    return out;
 }
 
 std::string expandQuoteToken(std::string_view marker) {
@@ -64,14 +50,7 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
                      bool ignoreCase) {
     if (from > text.size() || needle.size() > text.size() - from)
         return std::string_view::npos;
-    if (!ignoreCase)
-        return findBytes(text, needle, from);
-    const auto it =
-        std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
-                    needle.end(), [](char a, char b) { return foldAscii(a) == foldAscii(b); });
-    if (it == text.end() && !needle.empty())
-        return std::string_view::npos;
-    return static_cast<std::size_t>(it - text.begin());
+    return ByteSearch(needle, ignoreCase).find(text, from);
 }
 
 std::string textBetween(std::string_view text, std::string_view left, std::string_view right,
@@ -100,34 +79,12 @@ std::string textAfterLast(std::string_view text, std::string_view separator) {
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty())
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    for (std::size_t at; (at = findBytes(text, from, pos)) != std::string_view::npos;
-         pos = at + from.size()) {
-        out.append(text.substr(pos, at - pos));
-        out.append(to);
-    }
-    out.append(text.substr(pos));
-    return out;
+    return replacingEvery(text, ByteSearch(from, false), to);
 }
 
 std::string replaceAllIgnoreCase(std::string_view text, std::string_view from,
                                  std::string_view to) {
-    if (from.empty())
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    for (std::size_t at; (at = findText(text, from, pos, true)) != std::string_view::npos;
-         pos = at + from.size()) {
-        out.append(text.substr(pos, at - pos));
-        out.append(to);
-    }
-    out.append(text.substr(pos));
-    return out;
+    return replacingEvery(text, ByteSearch(from, true), to);
 }
 
 } // namespace caskwell
