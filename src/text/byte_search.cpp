@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -84,11 +86,23 @@ std::size_t ByteSearch::find(std::string_view text, std::size_t from) const {
     if (n == 0)
         return from;
     std::size_t i = from;
+#if defined(__x86_64__)
+    static const bool wideBlocks = __builtin_cpu_supports("avx2");
+    if (wideBlocks)
+        if (const std::size_t found = findInWideBlocks(text, i); found != std::string_view::npos)
+            return found;
+#endif
 #if defined(__SSE2__)
+    if (const std::size_t found = findInBlocks(text, i); found != std::string_view::npos)
+        return found;
+#endif
+    return findByPlace(text, i);
+}
+
+#if defined(__SSE2__)
+std::size_t ByteSearch::findInBlocks(std::string_view text, std::size_t& i) const {
     constexpr std::size_t blockSize = 16;
-    // A text too short for one block is compared place by place.
-    if (i + n - 1 + blockSize > text.size())
-        return findByPlace(text, i);
+    const std::size_t n = needle_.size();
     const auto* data = reinterpret_cast<const unsigned char*>(text.data());
     const auto [a, b] = screened_;
     const __m128i aBits = _mm_set1_epi8(caseBits(a));
@@ -107,9 +121,36 @@ std::size_t ByteSearch::find(std::string_view text, std::size_t from) const {
                 return candidate;
         }
     }
-#endif
-    return findByPlace(text, i);
+    return std::string_view::npos;
 }
+#endif
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) std::size_t ByteSearch::findInWideBlocks(std::string_view text,
+                                                                         std::size_t& i) const {
+    constexpr std::size_t blockSize = 32;
+    const std::size_t n = needle_.size();
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    const auto [a, b] = screened_;
+    const __m256i aBits = _mm256_set1_epi8(caseBits(a));
+    const __m256i aByte = _mm256_set1_epi8(static_cast<char>(needle_[a] | caseBits(a)));
+    const __m256i bBits = _mm256_set1_epi8(caseBits(b));
+    const __m256i bByte = _mm256_set1_epi8(static_cast<char>(needle_[b] | caseBits(b)));
+    for (; i + n - 1 + blockSize <= text.size(); i += blockSize) {
+        const __m256i atA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + a));
+        const __m256i atB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + b));
+        auto fits = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(atA, aBits), aByte),
+                             _mm256_cmpeq_epi8(_mm256_or_si256(atB, bBits), bByte))));
+        for (; fits != 0; fits &= fits - 1) {
+            const std::size_t candidate = i + static_cast<std::size_t>(__builtin_ctz(fits));
+            if (equalsAt(text, candidate))
+                return candidate;
+        }
+    }
+    return std::string_view::npos;
+}
+#endif
 
 std::size_t ByteSearch::findByPlace(std::string_view text, std::size_t from) const {
     for (std::size_t i = from; i + needle_.size() <= text.size(); ++i)

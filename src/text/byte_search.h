@@ -1,8 +1,8 @@
 #pragma once
-// Finding a needle in long texts, with or without ASCII letter case. The text is screened
-// sixteen bytes at a time for two of the needle's bytes, the two that are rarest in markup and
-// JSON, and only the places where both fit are compared whole: most of a page is passed over in
-// blocks, whichever marker is looked for.
+// Finding a needle in long texts, with or without ASCII letter case. The text is screened in
+// blocks of sixteen or thirty-two bytes for two of the needle's bytes, the two that are rarest
+// in markup and JSON, and only the places where both fit are compared whole: most of a page is
+// passed over in blocks, whichever marker is looked for.
 
 #include <array>
 #include <cstddef>
@@ -26,6 +26,10 @@ public:
 private:
     bool equalsAt(std::string_view text, std::size_t at) const;
     std::size_t findByPlace(std::string_view text, std::size_t from) const;
+    // The search in blocks of sixteen bytes, and of thirty-two where the processor has AVX2,
+    // from `i` on; `i` ends where the blocks end, for the next search to go on from.
+    std::size_t findInBlocks(std::string_view text, std::size_t& i) const;
+    std::size_t findInWideBlocks(std::string_view text, std::size_t& i) const;
     // The two places in the needle (the same one twice when it has a single byte) whose bytes
     // the text is screened for: the rarest ones.
     std::array<std::size_t, 2> screenedPlaces() const;
