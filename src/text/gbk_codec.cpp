@@ -10,6 +10,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -156,8 +157,8 @@ template <typename Convert> std::string copyingAsciiRuns(std::string_view text, 
     return out;
 }
 
-// `bytes` decoded and appended to `out` as UTF-8, through one buffer per thread.
-void appendDecoded(std::string& out, std::string_view bytes) {
+// `bytes` decoded by the converter and appended to `out` as UTF-8, through one buffer per thread.
+void appendConverted(std::string& out, std::string_view bytes) {
     UConverter* converter = gbkDecoder();
     if (bytes.empty() || converter == nullptr)
         return;
@@ -182,6 +183,87 @@ void appendDecoded(std::string& out, std::string_view bytes) {
     u_strToUTF8WithSub(out.data() + at, static_cast<int32_t>(out.size() - at), &written,
                        units.data(), length, 0xFFFD, nullptr, &status);
     out.resize(U_FAILURE(status) ? at : at + static_cast<std::size_t>(written));
+}
+
+// The UTF-8 of every two-byte character (a lead byte 0x81-0xFE, a trail byte 0x40-0x7E or
+// 0x80-0xFE), made once by the converter: the Chinese text of a page is read by looking its
+// characters up here. A pair the converter does not read as one character has no entry.
+class PairTable {
+public:
+    PairTable() {
+        std::string decoded;
+        for (int lead = 0x81; lead <= 0xFE; ++lead)
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (!isTrail(static_cast<unsigned char>(trail)))
+                    continue;
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                decoded.clear();
+                appendConverted(decoded, std::string_view(pair, 2));
+                Entry& entry = entries_[index(static_cast<unsigned char>(lead),
+                                              static_cast<unsigned char>(trail))];
+                if (decoded.size() < 2 || decoded.size() > entry.bytes.size() ||
+                    decoded == "\uFFFD")
+                    continue;
+                std::copy(decoded.begin(), decoded.end(), entry.bytes.begin());
+                entry.length = static_cast<std::uint8_t>(decoded.size());
+            }
+    }
+
+    static bool isTrail(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
+    static bool isLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+    // The character's UTF-8; empty when the pair is left to the converter.
+    std::string_view character(unsigned char lead, unsigned char trail) const {
+        const Entry& entry = entries_[index(lead, trail)];
+        return {entry.bytes.data(), entry.length};
+    }
+
+private:
+    struct Entry {
+        std::array<char, 3> bytes{};
+        std::uint8_t length = 0;
+    };
+    static std::size_t index(unsigned char lead, unsigned char trail) {
+        return static_cast<std::size_t>(lead - 0x81) * 0xBF +
+               static_cast<std::size_t>(trail - 0x40);
+    }
+    std::array<Entry, 0x7E * 0xBF> entries_{};
+};
+
+const PairTable& pairTable() {
+    static const PairTable table;
+    return table;
+}
+
+// `bytes` decoded and appended to `out` as UTF-8. ASCII and two-byte characters are read here;
+// anything else (a four-byte sequence, a broken one, the lone euro byte) goes to the converter up
+// to the next place where a new character starts whatever came before (firstGbkSequenceEnd).
+void appendDecoded(std::string& out, std::string_view bytes) {
+    const PairTable& pairs = pairTable();
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            const std::size_t end = firstNonAscii(bytes, i);
+            out.append(bytes.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if (PairTable::isLead(byte) && i + 1 < n) {
+            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+            if (PairTable::isTrail(trail))
+                if (const std::string_view character = pairs.character(byte, trail);
+                    !character.empty()) {
+                    out.append(character);
+                    i += 2;
+                    continue;
+                }
+        }
+        const std::size_t end = std::min(firstGbkSequenceEnd(bytes, i) + 1, n);
+        appendConverted(out, bytes.substr(i, end - i));
+        i = end;
+    }
 }
 
 } // namespace
