@@ -154,6 +154,25 @@ TEST(GbkCodec, GbkLengthAgreesWithTheBytesOfEveryCharacter) {
     EXPECT_EQ(gbkLength(all), toGbk(all).size());
 }
 
+// Every character of the basic plane comes back from its GB18030 bytes: two-byte characters
+// through the decoder's table, four-byte ones through the converter. The private-use U+E5E5 is
+// the ideographic space to a browser, and U+FFFD has no bytes of its own ("?").
+TEST(GbkCodec, EveryCharacterComesBackFromItsBytes) {
+    std::string all;
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        if ((c >= 0xD800 && c < 0xE000) || c == 0xE5E5 || c == 0xFFFD)
+            continue;
+        if (c < 0x800)
+            all += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        else
+            all +=
+                {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F))};
+        all += ' ';
+    }
+    EXPECT_EQ(fromGbk(toGb18030(all)), all);
+}
+
 TEST(GbkCodec, PageTextTurnsZeroBytesIntoSpaces) {
     const std::string body("a\0b\0\xD6\xD0", 6);
     EXPECT_EQ(pageText(body), "a b 中");
