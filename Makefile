@@ -59,10 +59,10 @@ tsan: deps
 # Throughput of the copy job against the sample marketplace (sample, real-size and broken
 # pages, both output modes), the hot text paths and the catalogue lookups.
 bench: build
-	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode taobao
-	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode biz
-	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode taobao
-	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode biz
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode taobao --rounds 3
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode biz --rounds 3
+	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode taobao --rounds 3
+	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode biz --rounds 3
 	$(BUILD_DIR)/bench/caskwell_copy_bench 500 20 0.1
 	$(BUILD_DIR)/bench/caskwell_text_bench
 	$(BUILD_DIR)/bench/caskwell_catalogue_bench

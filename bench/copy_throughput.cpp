@@ -2,11 +2,13 @@
 // items per second next to the most five workers can reach at that latency, and the CPU time
 // the workers spend per item (on average and for the costliest item).
 //   caskwell_copy_bench [ITEMS] [LATENCY_MS] [FAULT_RATE] [--mode taobao|biz] [--real-size]
-//                       [--hostile]
+//                       [--hostile] [--rounds N]
 // --real-size serves item pages at the size real ones have (about 300 KB); --hostile copies
 // the pages that are broken on purpose instead of the sample items. With FAULT_RATE, a second
 // run against the marketplace's fault mode (that share of all requests reset, cut, 503 or no
-// HTTP) is measured against the first.
+// HTTP) is measured against the first. --rounds repeats the fault-free run and reports the
+// median too, as one run on a shared machine can be off by a fifth; the rounds' folders are
+// removed only at the end, so that no round pays for the file system's clean-up of another.
 #include "job/copy_job.h"
 #include "job/job_texts.h"
 #include "market/market.h"
@@ -23,6 +25,7 @@
 #include <mutex>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,7 @@ struct BenchOptions {
     bool realSize = false;
     bool hostile = false;
     double faultRate = 0;
+    int rounds = 1;
 };
 
 BenchOptions readOptions(int argc, char** argv) {
@@ -96,6 +100,8 @@ BenchOptions readOptions(int argc, char** argv) {
             options.realSize = true;
         else if (arg == "--hostile")
             options.hostile = true;
+        else if (arg == "--rounds" && i + 1 < argc)
+            options.rounds = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--mode" && i + 1 < argc)
             options.mode =
                 std::string_view(argv[++i]) == "biz" ? OutputMode::Biz : OutputMode::Taobao;
@@ -124,16 +130,24 @@ std::vector<std::string> benchOfferIds(bool hostile) {
 
 struct Measurement {
     double itemsPerSecond = 0;
+    double shareOfBound = 0;
+    double cpuPerItemMs = 0;
+    double costliestMs = 0;
     int rows = 0;
     bool written = false;
 };
 
-Measurement measure(const BenchOptions& bench, double faultRate) {
+// The folder of one run of the bench.
+std::filesystem::path runFolder(int run) {
+    return std::filesystem::temp_directory_path() /
+           ("caskwell-bench-" + std::to_string(getpid()) + "-" + std::to_string(run));
+}
+
+Measurement measure(const BenchOptions& bench, double faultRate, int run) {
     const int items = bench.items;
     const int latencyMs = bench.latencyMs;
 
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("caskwell-bench-" + std::to_string(getpid()));
+    const std::filesystem::path folder = runFolder(run);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "market");
     market::MarketOptions options;
@@ -188,23 +202,47 @@ Measurement measure(const BenchOptions& bench, double faultRate) {
                 items / seconds, bound, 100.0 * items / seconds / bound);
     std::printf("worker CPU %.2f ms per item, %.2f ms for the costliest; rows %d of %d\n",
                 1000.0 * cpu.total / items, 1000.0 * cpu.most, job.counts().succeeded, items);
-    std::filesystem::remove_all(folder);
     // Broken pages make no rows, so no package either.
-    return {items / seconds, job.counts().succeeded, job.packageWritten() || bench.hostile};
+    return {items / seconds,   items / seconds / bound, 1000.0 * cpu.total / items,
+            1000.0 * cpu.most, job.counts().succeeded,  job.packageWritten() || bench.hostile};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const BenchOptions bench = readOptions(argc, argv);
-    const Measurement clean = measure(bench, 0);
-    if (!clean.written)
-        return 1;
-    if (bench.faultRate <= 0)
-        return 0;
-    const Measurement faulty = measure(bench, bench.faultRate);
-    std::printf("with %.0f%% faults: %.0f%% of the fault-free throughput, %d rows against %d\n",
-                100 * bench.faultRate, 100 * faulty.itemsPerSecond / clean.itemsPerSecond,
-                faulty.rows, clean.rows);
-    return faulty.written ? 0 : 1;
+    std::vector<Measurement> rounds;
+    for (int round = 0; round < bench.rounds; ++round)
+        rounds.push_back(measure(bench, 0, round));
+    bool written =
+        std::all_of(rounds.begin(), rounds.end(), [](const Measurement& m) { return m.written; });
+    if (bench.rounds > 1) {
+        std::vector<double> cpu;
+        std::vector<double> costliest;
+        std::vector<double> share;
+        for (const Measurement& m : rounds) {
+            cpu.push_back(m.cpuPerItemMs);
+            costliest.push_back(m.costliestMs);
+            share.push_back(m.shareOfBound);
+        }
+        std::printf("median of %d rounds: worker CPU %.2f ms per item, %.2f ms for the costliest; "
+                    "%.0f%% of the bound\n",
+                    bench.rounds, median(cpu), median(costliest), 100 * median(share));
+    }
+    if (written && bench.faultRate > 0) {
+        const Measurement& clean = rounds.front();
+        const Measurement faulty = measure(bench, bench.faultRate, bench.rounds);
+        std::printf("with %.0f%% faults: %.0f%% of the fault-free throughput, %d rows against %d\n",
+                    100 * bench.faultRate, 100 * faulty.itemsPerSecond / clean.itemsPerSecond,
+                    faulty.rows, clean.rows);
+        written = faulty.written;
+    }
+    for (int run = 0; run <= bench.rounds; ++run)
+        std::filesystem::remove_all(runFolder(run));
+    return written ? 0 : 1;
 }

@@ -138,7 +138,8 @@ std::string CatalogueStore::contentOf(std::string_view cid,
     if (content.size() < catalogueMinimumBytes) {
         const SingleTryDownloads firstTry;
         content = askTool(toolFailure);
-        if (file)
+        // A refusal is not kept: the fallbacks below replace the file.
+        if (file && !catalogueFailed(content))
             replaceFileContent(*file, content);
     }
     if (!catalogueFailed(content))
