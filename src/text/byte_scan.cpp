@@ -70,4 +70,22 @@ std::size_t firstGbkSequenceEnd(std::string_view text, std::size_t from) {
     });
 }
 
+void zeroBytesToSpaces(std::string& text) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi8(' ');
+    for (; i + 16 <= text.size(); i += 16) {
+        auto* at = reinterpret_cast<__m128i*>(text.data() + i);
+        const __m128i block = _mm_loadu_si128(at);
+        const __m128i zeros = _mm_cmpeq_epi8(block, zero);
+        if (_mm_movemask_epi8(zeros) != 0)
+            _mm_storeu_si128(at, _mm_or_si128(block, _mm_and_si128(zeros, space)));
+    }
+#endif
+    for (; i < text.size(); ++i)
+        if (text[i] == '\0')
+            text[i] = ' ';
+}
+
 } // namespace caskwell

@@ -4,6 +4,7 @@
 // times per item.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace caskwell {
@@ -20,5 +21,8 @@ std::size_t firstAscii(std::string_view text, std::size_t from);
 // after its lead byte: below 0x30 or one of ":;<=>?". Right after such a byte a new character
 // starts, whatever came before. text.size() when there is none.
 std::size_t firstGbkSequenceEnd(std::string_view text, std::size_t from);
+
+// Every zero byte of `text` turned into a space.
+void zeroBytesToSpaces(std::string& text);
 
 } // namespace caskwell

@@ -330,7 +330,7 @@ std::string pageText(std::string_view body) {
     if (body.find('\0') == std::string_view::npos)
         return fromGbk(body);
     std::string bytes(body);
-    std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+    zeroBytesToSpaces(bytes);
     return fromGbk(bytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace caskwell {
@@ -45,6 +46,16 @@ TEST(ByteScan, GbkSequenceEndsAreTheBytesNoTrailHolds) {
         const std::string block(20, static_cast<char>(byte));
         EXPECT_EQ(firstGbkSequenceEnd(block, 0), ends ? 0u : 20u) << byte;
     }
+}
+
+TEST(ByteScan, ZeroBytesBecomeSpacesInBlocksAndTail) {
+    std::string text(37, 'a');
+    for (const std::size_t at : {0, 15, 16, 17, 31, 32, 36})
+        text[at] = '\0';
+    std::string expected = text;
+    std::replace(expected.begin(), expected.end(), '\0', ' ');
+    zeroBytesToSpaces(text);
+    EXPECT_EQ(text, expected);
 }
 
 } // namespace
