@@ -9,7 +9,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
 .PHONY: all deps configure build test demo sanitize tsan format bench clean
-.PHONY: sanitize-core fuzz format-check
+.PHONY: sanitize-core fuzz format-check copy-bench
 
 all: build
 
@@ -59,13 +59,20 @@ tsan: deps
 # Throughput of the copy job against the sample marketplace (sample, real-size and broken
 # pages, both output modes), the hot text paths and the catalogue lookups.
 bench: build
-	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode taobao --rounds 3
-	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode biz --rounds 3
-	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode taobao --rounds 3
-	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode biz --rounds 3
-	$(BUILD_DIR)/bench/caskwell_copy_bench 500 20 0.1
+	rm -rf $(BUILD_DIR)/bench-runs && mkdir -p $(BUILD_DIR)/bench-runs
+	TMPDIR=$(abspath $(BUILD_DIR))/bench-runs $(MAKE) --no-print-directory copy-bench
+	rm -rf $(BUILD_DIR)/bench-runs
 	$(BUILD_DIR)/bench/caskwell_text_bench
 	$(BUILD_DIR)/bench/caskwell_catalogue_bench
+
+# The copy job's runs leave their files until all of them are done: a file system that has just
+# freed thousands of files makes new ones slower, and that would count against the next run.
+copy-bench:
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode taobao --rounds 3 --keep-files
+	$(BUILD_DIR)/bench/caskwell_copy_bench 200 20 --real-size --mode biz --rounds 3 --keep-files
+	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode taobao --rounds 3 --keep-files
+	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode biz --rounds 3 --keep-files
+	$(BUILD_DIR)/bench/caskwell_copy_bench 500 20 0.1 --keep-files
 
 # The desktop program on the sample marketplace, in a temporary home.
 .PHONY: run

@@ -2,13 +2,15 @@
 // items per second next to the most five workers can reach at that latency, and the CPU time
 // the workers spend per item (on average and for the costliest item).
 //   caskwell_copy_bench [ITEMS] [LATENCY_MS] [FAULT_RATE] [--mode taobao|biz] [--real-size]
-//                       [--hostile] [--rounds N]
+//                       [--hostile] [--rounds N] [--keep-files]
 // --real-size serves item pages at the size real ones have (about 300 KB); --hostile copies
 // the pages that are broken on purpose instead of the sample items. With FAULT_RATE, a second
 // run against the marketplace's fault mode (that share of all requests reset, cut, 503 or no
 // HTTP) is measured against the first. --rounds repeats the fault-free run and reports the
 // median too, as one run on a shared machine can be off by a fifth; the rounds' folders are
-// removed only at the end, so that no round pays for the file system's clean-up of another.
+// removed only at the end, so that no round pays for the file system's clean-up of another
+// (ext4 passes over the inodes freed in the last minutes when it makes a file); --keep-files
+// leaves them to the caller, for runs in a row.
 #include "job/copy_job.h"
 #include "job/job_texts.h"
 #include "market/market.h"
@@ -89,6 +91,7 @@ struct BenchOptions {
     bool hostile = false;
     double faultRate = 0;
     int rounds = 1;
+    bool keepFiles = false;
 };
 
 BenchOptions readOptions(int argc, char** argv) {
@@ -100,6 +103,8 @@ BenchOptions readOptions(int argc, char** argv) {
             options.realSize = true;
         else if (arg == "--hostile")
             options.hostile = true;
+        else if (arg == "--keep-files")
+            options.keepFiles = true;
         else if (arg == "--rounds" && i + 1 < argc)
             options.rounds = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--mode" && i + 1 < argc)
@@ -242,7 +247,8 @@ int main(int argc, char** argv) {
                     faulty.rows, clean.rows);
         written = faulty.written;
     }
-    for (int run = 0; run <= bench.rounds; ++run)
-        std::filesystem::remove_all(runFolder(run));
+    if (!bench.keepFiles)
+        for (int run = 0; run <= bench.rounds; ++run)
+            std::filesystem::remove_all(runFolder(run));
     return written ? 0 : 1;
 }
