@@ -34,6 +34,17 @@ void WorkGate::giveSlot(int slot) {
     changed_.notify_all();
 }
 
+bool WorkGate::keepSlot(int slot) {
+    {
+        std::lock_guard lock(mutex_);
+        if (phase_ == Phase::Running && !paused_ && returningWaiters_ == 0)
+            return true;
+        slotTaken_.at(static_cast<std::size_t>(slot - 1)) = false;
+    }
+    changed_.notify_all();
+    return false;
+}
+
 int WorkGate::freeSlot() const {
     const auto free = std::find(slotTaken_.begin(), slotTaken_.end(), false);
     return free == slotTaken_.end() ? 0 : static_cast<int>(free - slotTaken_.begin()) + 1;

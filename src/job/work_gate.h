@@ -25,6 +25,10 @@ public:
     // slot's number (1 to the slot count), 0 once stopped.
     int takeSlot(bool returning);
     void giveSlot(int slot);
+    // Lets a worker keep `slot` for its next item while no worker returning to a begun item
+    // waits for one and the run is neither paused nor stopped, so that the same threads, with
+    // their open connections, copy item after item; otherwise gives it back. Whether it is kept.
+    bool keepSlot(int slot);
 
     void pause();
     void resume();

@@ -3,7 +3,11 @@
 namespace caskwell {
 
 bool WorkerSlot::takeForItem() {
-    give();
+    if (held_ != 0) {
+        if (gate_.keepSlot(held_))
+            return true;
+        held_ = 0; // given back
+    }
     held_ = gate_.takeSlot(false);
     if (held_ != 0)
         last_ = held_;

@@ -14,7 +14,8 @@ public:
     WorkerSlot(const WorkerSlot&) = delete;
     WorkerSlot& operator=(const WorkerSlot&) = delete;
 
-    // Takes a slot to start an item; false once the run was stopped.
+    // Takes a slot to start an item, keeping the one held when it may (WorkGate::keepSlot);
+    // false once the run was stopped.
     bool takeForItem();
     // Gives a held slot back.
     void give();

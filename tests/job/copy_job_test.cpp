@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <thread>
@@ -66,12 +67,16 @@ public:
         job.appendRow(task, "row:" + task.offerId + "\r\n");
         if (task.offerId.starts_with("slow"))
             ++slowDone;
+        const std::lock_guard lock(threadsMutex);
+        copyingThreads.insert(std::this_thread::get_id());
     }
 
     static inline std::atomic<bool> lateRowAccepted{false};
     static inline std::atomic<int> slowCount{0};
     static inline std::atomic<int> slowDone{0};
     static inline std::atomic<int> mostCopying{0};
+    static inline std::mutex threadsMutex;
+    static inline std::set<std::thread::id> copyingThreads; // the threads that added a row
 
 private:
     // Counts the items being copied (not waiting) for as long as it lives.
@@ -417,6 +422,22 @@ TEST_F(CopyJobTest, WorkersWaitingToRetryLetTheOthersCopyButNoMoreThanFiveAtOnce
     EXPECT_EQ(job_->counts().succeeded, CopyJob::workerCount + 12);
     EXPECT_LE(ScriptedEngine::mostCopying, CopyJob::workerCount);
     EXPECT_EQ(logMatching(logTimePattern + "线程：[1-5]  开始下载").size(), 17u);
+}
+
+// Without back-offs the threads that took the slots keep them item after item, with their
+// connections; the other threads stay idle.
+TEST_F(CopyJobTest, WithoutBackOffsTheSameFiveThreadsCopyEveryItem) {
+    fill(ids("slow", 40));
+    {
+        const std::lock_guard lock(ScriptedEngine::threadsMutex);
+        ScriptedEngine::copyingThreads.clear();
+    }
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+    EXPECT_EQ(job_->counts().succeeded, 40);
+    const std::lock_guard lock(ScriptedEngine::threadsMutex);
+    EXPECT_LE(ScriptedEngine::copyingThreads.size(), std::size_t{CopyJob::workerCount});
 }
 
 TEST_F(CopyJobTest, PauseHoldsEveryWorkerUntilContinue) {
