@@ -3,6 +3,7 @@
 #include "market/real_size_pages.h"
 #include "market/sample_items.h"
 #include "regex/regex_matcher.h"
+#include "regex/regex_subject.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
 
@@ -31,7 +32,7 @@ BENCHMARK(pageDecoding);
 void pageValidation(benchmark::State& state) {
     const std::string page = caskwell::pageText(samplePageBytes());
     for (auto _ : state)
-        benchmark::DoNotOptimize(caskwell::isValidUtf8(page));
+        benchmark::DoNotOptimize(caskwell::RegexSubject(page).isUtf8());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(pageValidation);
