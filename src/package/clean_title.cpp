@@ -29,25 +29,46 @@ void addBrandValue(const std::string& value, std::vector<std::string>& words) {
             words.push_back(halves[i]);
 }
 
-} // namespace
-
-std::string cleanTitle(std::string_view title, std::string_view catalogueText,
-                       const std::vector<std::string>& brandWords) {
-    std::vector<std::string> words = brandWords;
+// The brand words of a catalogue (see cleanTitle). A catalogue of hundreds of KB lists thousands
+// of brands, and a worker's items mostly share one category: the words of the catalogue seen
+// last on the thread are kept, with the catalogue itself to tell it again exactly.
+const std::vector<std::string>& catalogueBrandWords(std::string_view catalogueText) {
+    struct Kept {
+        std::string catalogue;
+        std::vector<std::string> words;
+        bool made = false;
+    };
+    thread_local Kept kept;
+    if (kept.made && kept.catalogue == catalogueText)
+        return kept.words;
+    kept.made = false;
+    kept.words.clear();
     RegexMatcher matcher;
     matcher.compile(brandValuePattern);
     const int count = matcher.execute(catalogueText);
     for (int match = 1; match <= count; ++match) {
         const std::string value = matcher.submatch(match, 1);
         if (isLongEnough(value))
-            addBrandValue(value, words);
+            addBrandValue(value, kept.words);
     }
+    kept.catalogue = catalogueText;
+    kept.made = true;
+    return kept.words;
+}
 
+} // namespace
+
+std::string cleanTitle(std::string_view title, std::string_view catalogueText,
+                       const std::vector<std::string>& brandWords) {
     std::string cleaned(title);
     // A catalogue lists thousands of brands; few of them are in the title.
-    for (const std::string& word : words)
-        if (findText(cleaned, word, 0, true) != std::string_view::npos)
-            cleaned = replaceAllIgnoreCase(cleaned, word, "");
+    const auto removeWords = [&cleaned](const std::vector<std::string>& words) {
+        for (const std::string& word : words)
+            if (findText(cleaned, word, 0, true) != std::string_view::npos)
+                cleaned = replaceAllIgnoreCase(cleaned, word, "");
+    };
+    removeWords(brandWords);
+    removeWords(catalogueBrandWords(catalogueText));
     return cleaned;
 }
 
