@@ -2,7 +2,8 @@
 // The property catalogue of a target category, shared by the workers of the process. A
 // catalogue is kept in the options folder as <cid>.txt (UTF-8) for 30 days; a missing, old or
 // short one is asked from the property tool, and when that fails from the maker's archive
-// service and then from the auxiliary category service.
+// service and then from the auxiliary category service. The text made from a file serves later
+// items from memory while the file stays unchanged.
 
 #include "config/app_home.h"
 #include "config/service_hosts.h"
