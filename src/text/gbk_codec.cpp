@@ -1,6 +1,7 @@
 #include "text/gbk_codec.h"
 
 #include "text/byte_scan.h"
+#include "text/utf8_scan.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 namespace caskwell {
@@ -355,20 +355,7 @@ std::string utf8ToGbk(std::string_view bytes) {
 }
 
 bool isValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int64_t>(text.size());
-    std::int64_t i = 0;
-    while (i < length) {
-        if (bytes[i] < 0x80) {
-            i = static_cast<std::int64_t>(firstNonAscii(text, static_cast<std::size_t>(i)));
-            continue;
-        }
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0)
-            return false;
-    }
-    return true;
+    return visitBeyondAscii(text, [](UChar32) {});
 }
 
 std::string toUtf16Le(std::string_view text) {
