@@ -91,7 +91,7 @@ CatalogueStore::stampOf(const std::filesystem::path& file) {
 std::optional<std::string> CatalogueStore::keptText(std::string_view cid,
                                                     const std::filesystem::path& file) {
     const std::optional<FileStamp> stamp = stampOf(file);
-    if (!stamp || std::chrono::file_clock::to_sys(stamp->written) + catalogueLifetime < now_())
+    if (!stamp || !isRecent(stamp->written))
         return std::nullopt;
     const std::lock_guard lock(keptMutex_);
     const auto found = kept_.find(cid);
@@ -187,11 +187,13 @@ std::string CatalogueStore::fallbackContent(std::string_view cid,
 std::string CatalogueStore::recentFileContent(const std::filesystem::path& file) const {
     std::error_code error;
     const auto written = std::filesystem::last_write_time(file, error);
-    if (error)
-        return {};
-    if (std::chrono::file_clock::to_sys(written) + catalogueLifetime < now_())
+    if (error || !isRecent(written))
         return {};
     return readFileBytes(file).value_or(std::string());
+}
+
+bool CatalogueStore::isRecent(std::filesystem::file_time_type written) const {
+    return std::chrono::file_clock::to_sys(written) + catalogueLifetime >= now_();
 }
 
 // The maker's archive holds the catalogue as the member <cid>.txt. Only that member is taken

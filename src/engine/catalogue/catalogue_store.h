@@ -84,6 +84,8 @@ private:
                                 const std::optional<std::filesystem::path>& file, bool& missing,
                                 std::optional<DownloadFailure>& refused);
     std::string recentFileContent(const std::filesystem::path& file) const;
+    // Whether a file written then still serves: catalogueLifetime has not passed.
+    bool isRecent(std::filesystem::file_time_type written) const;
     std::string archiveContent(std::string_view cid, const std::filesystem::path& file);
     std::string auxiliaryContent(std::string_view cid, std::optional<DownloadFailure>& refused);
 
