@@ -7,25 +7,34 @@
 #include "text/text_split.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace caskwell {
 
 namespace {
 
-// GBK text: no control bytes but tab and line ends, every sequence GBK, and not UTF-8 with
-// characters beyond ASCII (which reads as GBK, but as the wrong characters).
-bool isGbkText(std::string_view bytes) {
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+
+// The text of a list file, or nothing when it is no text: control bytes other than tab and line
+// ends, or bytes that read neither as GBK nor as UTF-8. GBK comes first: many GBK texts are valid
+// UTF-8 as well (女鞋 is C5 AE D0 AC), so UTF-8 is taken only with its byte-order mark, or when
+// the bytes are valid UTF-8 but no GBK.
+std::optional<std::string> listText(std::string_view bytes) {
     const bool controls = std::ranges::any_of(bytes, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
     });
     if (controls)
-        return false;
-    const bool beyondAscii =
-        std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (beyondAscii && isValidUtf8(bytes))
-        return false;
-    return !contains(fromGbk(bytes), "\xEF\xBF\xBD");
+        return std::nullopt;
+    if (bytes.starts_with(utf8Mark) && isValidUtf8(bytes))
+        return std::string(bytes.substr(utf8Mark.size()));
+    std::string gbk = fromGbk(bytes);
+    if (!contains(gbk, "\xEF\xBF\xBD"))
+        return gbk;
+    if (isValidUtf8(bytes))
+        return std::string(bytes);
+    return std::nullopt;
 }
 
 // A title or price as one piece of its line.
@@ -33,11 +42,8 @@ std::string listField(std::string_view text) {
     return replaceAll(replaceAll(replaceAll(text, "||", " "), "\r", " "), "\n", " ");
 }
 
-} // namespace
-
-std::vector<ItemEntry> parseListFile(std::string_view bytes) {
+std::vector<ItemEntry> entriesOf(std::string_view text) {
     std::vector<ItemEntry> entries;
-    const std::string text = fromGbk(bytes);
     for (std::string_view line : splitText(text, "\n")) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
@@ -49,15 +55,23 @@ std::vector<ItemEntry> parseListFile(std::string_view bytes) {
     return entries;
 }
 
+} // namespace
+
+std::vector<ItemEntry> parseListFile(std::string_view bytes) {
+    const std::optional<std::string> text = listText(bytes);
+    return entriesOf(text ? *text : fromGbk(bytes));
+}
+
 ListFileImport readListFile(std::string_view bytes) {
     ListFileImport read;
-    if (!isGbkText(bytes)) {
+    const std::optional<std::string> text = listText(bytes);
+    if (!text) {
         read.problem = ListFileProblem::NotGbkText;
         return read;
     }
-    read.entries = parseListFile(bytes);
+    read.entries = entriesOf(*text);
     std::size_t lines = 0;
-    for (const std::string& line : splitText(fromGbk(bytes), "\n"))
+    for (const std::string& line : splitText(*text, "\n"))
         if (!trimText(replaceAll(line, "\r", "")).empty())
             ++lines;
     read.skippedLines = lines - std::min(lines, read.entries.size());

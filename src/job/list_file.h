@@ -12,14 +12,15 @@
 
 namespace caskwell {
 
-// The entries of a list file's bytes. A line that does not split into exactly four pieces at
+// The entries of a list file's bytes, read as GBK, or as UTF-8 when they carry its byte-order
+// mark or are valid UTF-8 but no GBK. A line that does not split into exactly four pieces at
 // "||" is skipped (a final empty piece does not count, so a line ending in "||" is skipped).
 std::vector<ItemEntry> parseListFile(std::string_view bytes);
 
 // Why a file is not taken as a list.
 enum class ListFileProblem {
     None,
-    NotGbkText, // binary, UTF-8 or bytes that are no GBK
+    NotGbkText, // binary, or bytes that are neither GBK nor UTF-8
     NoValidRow, // lines, but none of them an item
 };
 
@@ -30,8 +31,8 @@ struct ListFileImport {
     ListFileProblem problem = ListFileProblem::None;
 };
 
-// The bytes read as a list: refused (no entries) when they are not GBK text, or when they hold
-// lines but no valid one. An empty file is an empty list.
+// The bytes read as a list: refused (no entries) when they are no text (NotGbkText), or when they
+// hold lines but no valid one. An empty file is an empty list.
 ListFileImport readListFile(std::string_view bytes);
 
 // "列表文件不是有效的宝贝列表：" + path and the problem in words.

@@ -82,13 +82,14 @@ TEST_F(CliContractTest, ItemsWithoutPagesGiveAnEmptyPackageAndKeepTheirRows) {
 }
 
 TEST_F(CliContractTest, AListThatIsNoListIsRefusedAndKept) {
-    const auto list = env_.dir() / "utf8.txt";
-    const std::string utf8 = "标题||600000000004||1||https://detail.1688.com/offer/1.html\r\n";
-    std::ofstream(list, std::ios::binary) << utf8;
+    const auto list = env_.dir() / "binary.txt";
+    // 0xFF is neither GBK nor UTF-8.
+    const std::string bytes = "\xFF||600000000004||1||https://detail.1688.com/offer/1.html\r\n";
+    std::ofstream(list, std::ios::binary) << bytes;
     const CliResult result = copy({"--list", list.string(), "--update-list"});
     EXPECT_EQ(result.exitCode, 2) << result.err;
     EXPECT_NE(result.err.find("列表文件不是有效的宝贝列表："), std::string::npos) << result.err;
-    EXPECT_EQ(fileBytes(list), utf8);
+    EXPECT_EQ(fileBytes(list), bytes);
 }
 
 class SlowMarketContractTest : public ::testing::Test {

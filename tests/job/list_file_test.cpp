@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <utility>
 
 namespace caskwell {
@@ -89,6 +90,77 @@ TEST(ListFile, SeparatorsAndLineBreaksInTitleOrPriceBecomeSpaces) {
                         {"甲 乙  丙 丁", "1 2 3", "https://detail.1688.com/offer/1.html", "1"}}));
 }
 
+// GBK comes first, since GBK bytes are often valid UTF-8 too; UTF-8 is read with its byte-order
+// mark, or when it is no GBK.
+TEST(ListFile, ReadsGbkFirstAndUtf8WhenMarkedOrNoGbk) {
+    const std::string tail = "||600000000004||1.00||https://detail.1688.com/offer/4.html\r\n";
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string title;
+    };
+    const std::vector<Case> cases{
+        {"gbk that is valid utf-8", "\xC5\xAE\xD0\xAC" + tail, "女鞋"},
+        {"utf-8 with its mark", "\xEF\xBB\xBF女鞋" + tail, "女鞋"},
+        {"utf-8 that is no gbk", "标1" + tail, "标1"}, // 87 31 7C breaks a GB18030 sequence
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListFileImport read = readListFile(c.bytes);
+        EXPECT_EQ(read.problem, ListFileProblem::None);
+        ASSERT_EQ(read.entries.size(), 1u);
+        EXPECT_EQ(read.entries[0].title, c.title);
+        EXPECT_EQ(parseListFile(c.bytes), read.entries);
+    }
+}
+
+// Every GB2312 hanzi alone as a title, then lists of random short titles, written the way the
+// list export and the collector write them (the collector appends to the bytes already there),
+// read back as they were.
+TEST(ListFile, WhatIsWrittenIsReadBack) {
+    std::vector<std::string> hanzi;
+    for (int lead = 0xB0; lead <= 0xF7; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE; ++trail)
+            if (lead != 0xD7 || trail < 0xFA)
+                hanzi.push_back(
+                    fromGbk(std::string{static_cast<char>(lead), static_cast<char>(trail)}));
+    ASSERT_EQ(hanzi.size(), 6763u);
+
+    const auto entry = [](std::string title, int n) {
+        const std::string id = std::to_string(600000000000 + n);
+        return ItemEntry{std::move(title), "1.00", "https://detail.1688.com/offer/" + id + ".html",
+                         id};
+    };
+    const auto readsBack = [](const std::vector<ItemEntry>& entries, const std::string& bytes) {
+        const ListFileImport read = readListFile(bytes);
+        return read.problem == ListFileProblem::None && read.entries == entries;
+    };
+    for (std::size_t i = 0; i < hanzi.size(); ++i) {
+        const std::vector<ItemEntry> entries{entry(hanzi[i], static_cast<int>(i))};
+        ASSERT_TRUE(readsBack(entries, listFileBytes(entries))) << hanzi[i];
+    }
+
+    std::mt19937 random(29);
+    const auto pick = [&random](std::size_t from, std::size_t to) {
+        return std::uniform_int_distribution<std::size_t>(from, to)(random);
+    };
+    for (int list = 0; list < 2000; ++list) {
+        std::vector<ItemEntry> entries;
+        for (std::size_t row = pick(1, 3); row > 0; --row) {
+            std::string title;
+            for (std::size_t k = pick(1, 4); k > 0; --k)
+                title += pick(0, 5) == 0 ? std::string(1, static_cast<char>('a' + pick(0, 25)))
+                                         : hanzi[pick(0, hanzi.size() - 1)];
+            entries.push_back(entry(title, list));
+        }
+        const std::size_t split = pick(0, entries.size());
+        const std::vector<ItemEntry> earlier(entries.begin(), entries.begin() + split);
+        const std::vector<ItemEntry> added(entries.begin() + split, entries.end());
+        ASSERT_TRUE(readsBack(entries, listFileBytes(entries))) << list;
+        ASSERT_TRUE(readsBack(entries, listFileBytes(earlier) + listFileBytes(added))) << list;
+    }
+}
+
 TEST(ListFile, FilesThatAreNoListAreRefused) {
     const std::string row = "标题||1||2||https://detail.1688.com/offer/1.html\r\n";
     struct Case {
@@ -100,7 +172,7 @@ TEST(ListFile, FilesThatAreNoListAreRefused) {
     const std::vector<Case> cases{
         {"gbk", toGbk(row + "junk\r\n"), ListFileProblem::None, 1},
         {"empty", "", ListFileProblem::None, 0},
-        {"utf-8", row, ListFileProblem::NotGbkText, 0},
+        {"neither gbk nor utf-8", "\xE6\xA0\x87\xFF||1||2||a\r\n", ListFileProblem::NotGbkText, 0},
         {"binary", std::string("\x89PNG\r\n\x1A\n\0\0", 10), ListFileProblem::NotGbkText, 0},
         {"bad gbk", toGbk(row) + "\x81\x20\xFF", ListFileProblem::NotGbkText, 0},
         {"no row", toGbk("只是一些文字\r\n另一行\r\n"), ListFileProblem::NoValidRow, 0},
