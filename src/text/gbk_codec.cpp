@@ -34,6 +34,53 @@ Converter openConverter(const char* name) {
 
 constexpr UChar32 euroSign = 0x20AC;
 
+// The two-byte codes the Encoding Standard's gb18030 index (as GB18030-2022 and glibc) reads as
+// real characters, where older tables, older ICU among them, give private-use ones. The program
+// reads and writes them as the standard does, whatever the installed converter says.
+struct StandardPair {
+    unsigned char lead;
+    unsigned char trail;
+    UChar32 character;
+    UChar32 formerCharacter; // what GB18030-2005 gives
+};
+
+constexpr std::array<StandardPair, 18> standardPairs{{
+    {0xA6, 0xD9, 0xFE10, 0xE78D},
+    {0xA6, 0xDA, 0xFE12, 0xE78E},
+    {0xA6, 0xDB, 0xFE11, 0xE78F},
+    {0xA6, 0xDC, 0xFE13, 0xE790},
+    {0xA6, 0xDD, 0xFE14, 0xE791},
+    {0xA6, 0xDE, 0xFE15, 0xE792},
+    {0xA6, 0xDF, 0xFE16, 0xE793},
+    {0xA6, 0xEC, 0xFE17, 0xE794},
+    {0xA6, 0xED, 0xFE18, 0xE795},
+    {0xA6, 0xF3, 0xFE19, 0xE796},
+    {0xFE, 0x59, 0x9FB4, 0xE81E},
+    {0xFE, 0x61, 0x9FB5, 0xE826},
+    {0xFE, 0x66, 0x9FB6, 0xE82B},
+    {0xFE, 0x67, 0x9FB7, 0xE82C},
+    {0xFE, 0x6D, 0x9FB8, 0xE832},
+    {0xFE, 0x7E, 0x9FB9, 0xE843},
+    {0xFE, 0x90, 0x9FBA, 0xE854},
+    {0xFE, 0xA0, 0x9FBB, 0xE864},
+}};
+
+// The standard pair written as `c`, if any.
+const StandardPair* standardPairOf(UChar32 c) {
+    if ((c < 0xFE10 || c > 0xFE19) && (c < 0x9FB4 || c > 0x9FBB))
+        return nullptr;
+    const auto pair = std::ranges::find(standardPairs, c, &StandardPair::character);
+    return pair == standardPairs.end() ? nullptr : &*pair;
+}
+
+// The standard character for what the converter gave.
+UChar32 standardCharacter(UChar32 converted) {
+    if (converted < 0xE78D || converted > 0xE864)
+        return converted;
+    const auto pair = std::ranges::find(standardPairs, converted, &StandardPair::formerCharacter);
+    return pair == standardPairs.end() ? converted : pair->character;
+}
+
 // A browser reads a lone 0x80 byte of a GBK page as code page 936's euro sign, a byte GB18030
 // leaves undefined; every other invalid sequence reads as U+FFFD.
 void readEuroByte(const void*, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
@@ -84,7 +131,8 @@ const USet* codePage936Characters() {
 }
 
 bool inCodePage936(UChar32 c) {
-    return c >= 0 && (c < 0x80 || uset_contains(codePage936Characters(), c));
+    return c >= 0 &&
+           (c < 0x80 || standardPairOf(c) != nullptr || uset_contains(codePage936Characters(), c));
 }
 
 // Calls `visit` with every code point of UTF-8 text; an invalid sequence gives a negative one.
@@ -112,6 +160,21 @@ std::string encodeWith(UConverter* converter, const icu::UnicodeString& text) {
         return {};
     out.resize(static_cast<std::size_t>(length));
     return out;
+}
+
+// `encodeWith`, but the standard pairs' characters are written as their two bytes whatever the
+// converter would write (they are single UTF-16 units).
+std::string encodeWithStandardPairs(UConverter* converter, const icu::UnicodeString& text) {
+    std::string out;
+    int32_t start = 0;
+    for (int32_t i = 0; i < text.length(); ++i)
+        if (const StandardPair* pair = standardPairOf(text.charAt(i))) {
+            out += encodeWith(converter, text.tempSubStringBetween(start, i));
+            out += {static_cast<char>(pair->lead), static_cast<char>(pair->trail)};
+            start = i + 1;
+        }
+    return start == 0 ? encodeWith(converter, text)
+                      : out + encodeWith(converter, text.tempSubStringBetween(start));
 }
 
 // The text with every character code page 936 lacks, and every invalid sequence, as "?".
@@ -173,10 +236,11 @@ void appendConverted(std::string& out, std::string_view bytes) {
     if (U_FAILURE(status))
         return;
     // Both 0xA1A1 and 0xA3A0 are the ideographic space to a browser; GB18030 gives the second a
-    // private-use code point.
-    for (int32_t k = 0; k < length; ++k)
-        if (units[static_cast<std::size_t>(k)] == 0xE5E5)
-            units[static_cast<std::size_t>(k)] = 0x3000;
+    // private-use code point. An older converter gives private-use ones for the standard pairs.
+    for (int32_t k = 0; k < length; ++k) {
+        char16_t& unit = units[static_cast<std::size_t>(k)];
+        unit = unit == 0xE5E5 ? char16_t{0x3000} : static_cast<char16_t>(standardCharacter(unit));
+    }
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(length) * 3);
     int32_t written = 0;
@@ -204,9 +268,10 @@ public:
                 if (decoded.size() < 2 || decoded.size() > entry.bytes.size() ||
                     decoded == "\uFFFD")
                     continue;
-                std::copy(decoded.begin(), decoded.end(), entry.bytes.begin());
-                entry.length = static_cast<std::uint8_t>(decoded.size());
+                set(entry, decoded);
             }
+        for (const StandardPair& pair : standardPairs)
+            set(entries_[index(pair.lead, pair.trail)], toUtf8(icu::UnicodeString(pair.character)));
     }
 
     static bool isTrail(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
@@ -223,6 +288,10 @@ private:
         std::array<char, 3> bytes{};
         std::uint8_t length = 0;
     };
+    static void set(Entry& entry, std::string_view character) {
+        std::copy(character.begin(), character.end(), entry.bytes.begin());
+        entry.length = static_cast<std::uint8_t>(character.size());
+    }
     static std::size_t index(unsigned char lead, unsigned char trail) {
         return static_cast<std::size_t>(lead - 0x81) * 0xBF +
                static_cast<std::size_t>(trail - 0x40);
@@ -292,7 +361,7 @@ std::string fromGbk(std::string_view bytes) {
 
 std::string toGbk(std::string_view text) {
     return copyingAsciiRuns(text, [](std::string_view part) {
-        return encodeWith(windows936(), codePage936Text(part));
+        return encodeWithStandardPairs(windows936(), codePage936Text(part));
     });
 }
 
@@ -300,7 +369,7 @@ std::string toGb18030(std::string_view text) {
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     u.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0xFFFD)), icu::UnicodeString(u"?"));
-    return encodeWith(gb18030Encoder(), u);
+    return encodeWithStandardPairs(gb18030Encoder(), u);
 }
 
 std::string toGbkSafeHtml(std::string_view html) {

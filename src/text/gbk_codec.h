@@ -11,11 +11,13 @@
 namespace caskwell {
 
 // GBK bytes to UTF-8, as a browser decodes a GBK page: GB18030 with 0x80 = "€" and 0xA3A0 =
-// U+3000. Invalid sequences become U+FFFD; never fails.
+// U+3000, and the eighteen codes the current Encoding Standard reads as real characters (0xA6D9
+// = U+FE10, 0xFE59 = U+9FB4, ...) read so whatever the converter says. Invalid sequences become
+// U+FFFD; never fails.
 std::string fromGbk(std::string_view bytes);
 
-// UTF-8 text to code page 936 bytes: "€" is 0x80, every character the code page lacks and
-// invalid UTF-8 become "?".
+// UTF-8 text to code page 936 bytes: "€" is 0x80, those eighteen characters are their two bytes,
+// every character the code page lacks and invalid UTF-8 become "?".
 std::string toGbk(std::string_view text);
 
 // UTF-8 text to GB18030 bytes, which hold every character: what a server may send as a GBK page.

@@ -60,6 +60,34 @@ TEST(GbkCodec, ReadsPagesAsABrowserDoes) {
         EXPECT_EQ(fromGbk(c.bytes), c.text) << c.text;
 }
 
+// The codes the Encoding Standard's gb18030 index (as GB18030-2022 and glibc's iconv) reads as
+// vertical punctuation and ideographs, where older converters give private-use characters. Each
+// reads the same after a four-byte sequence, which goes through the converter, and is written
+// back as its two bytes.
+TEST(GbkCodec, ReadsAndWritesTheStandardsCharactersOfEighteenCodes) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"\xA6\xD9", "\uFE10"}, {"\xA6\xDA", "\uFE12"}, {"\xA6\xDB", "\uFE11"},
+        {"\xA6\xDC", "\uFE13"}, {"\xA6\xDD", "\uFE14"}, {"\xA6\xDE", "\uFE15"},
+        {"\xA6\xDF", "\uFE16"}, {"\xA6\xEC", "\uFE17"}, {"\xA6\xED", "\uFE18"},
+        {"\xA6\xF3", "\uFE19"}, {"\xFE\x59", "\u9FB4"}, {"\xFE\x61", "\u9FB5"},
+        {"\xFE\x66", "\u9FB6"}, {"\xFE\x67", "\u9FB7"}, {"\xFE\x6D", "\u9FB8"},
+        {"\xFE\x7E", "\u9FB9"}, {"\xFE\x90", "\u9FBA"}, {"\xFE\xA0", "\u9FBB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(fromGbk(c.bytes), c.text);
+        EXPECT_EQ(fromGbk("\x81\x30\x81\x30" + c.bytes), "\u0080" + c.text);
+        EXPECT_EQ(toGbk(c.text), c.bytes);
+        EXPECT_EQ(toGb18030("a" + c.text + "中"), "a" + c.bytes + "\xD6\xD0");
+        EXPECT_EQ(gbkLength(c.text), 2u);
+        EXPECT_EQ(toGbkSafeHtml(c.text), c.text);
+    }
+}
+
 TEST(GbkCodec, Gb18030HoldsEveryCharacter) {
     const std::string text = "€•𠮷单品";
     EXPECT_EQ(toGb18030(text).substr(0, 2), "\xA2\xE3");
@@ -156,11 +184,15 @@ TEST(GbkCodec, GbkLengthAgreesWithTheBytesOfEveryCharacter) {
 
 // Every character of the basic plane comes back from its GB18030 bytes: two-byte characters
 // through the decoder's table, four-byte ones through the converter. The private-use U+E5E5 is
-// the ideographic space to a browser, and U+FFFD has no bytes of its own ("?").
+// the ideographic space to a browser, U+FFFD has no bytes of its own ("?"), and the private-use
+// characters older converters give eighteen codes read as the standard's characters.
 TEST(GbkCodec, EveryCharacterComesBackFromItsBytes) {
     std::string all;
     for (char32_t c = 0x80; c < 0x10000; ++c) {
-        if ((c >= 0xD800 && c < 0xE000) || c == 0xE5E5 || c == 0xFFFD)
+        const bool formerPair = (c >= 0xE78D && c <= 0xE796) || c == 0xE81E || c == 0xE826 ||
+                                c == 0xE82B || c == 0xE82C || c == 0xE832 || c == 0xE843 ||
+                                c == 0xE854 || c == 0xE864;
+        if ((c >= 0xD800 && c < 0xE000) || c == 0xE5E5 || c == 0xFFFD || formerPair)
             continue;
         if (c < 0x800)
             all += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
