@@ -80,10 +80,10 @@ run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target caskwell caskwell-market
 	$(BUILD_DIR)/src/app/caskwell --demo
 
-# A Debian package of the programs and their files, in the build folder.
+# A Debian package of the programs and their files, in the build folder, checked by lintian.
 .PHONY: package
 package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+	bash .ci/lintian $(BUILD_DIR)
 
 format:
 	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
