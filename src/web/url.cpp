@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -31,6 +32,18 @@ std::optional<std::string> urlPart(CURLU* handle, CURLUPart part, unsigned flags
     return std::string(raw);
 }
 
+// Whether the text starts with a scheme and "://"; an address in its query does not count.
+bool hasScheme(std::string_view text) {
+    const std::size_t end = text.find("://");
+    if (end == std::string_view::npos || end == 0)
+        return false;
+    const std::string_view scheme = text.substr(0, end);
+    return std::ranges::all_of(scheme, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '+' || c == '-' || c == '.';
+    });
+}
+
 UrlHandle parsedUrl(std::string_view url) {
     UrlHandle handle(curl_url());
     if (!handle)
@@ -41,7 +54,7 @@ UrlHandle parsedUrl(std::string_view url) {
     const std::string text(url);
     if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), flags) == CURLUE_OK)
         return handle;
-    if (contains(text, "://"))
+    if (hasScheme(text))
         return nullptr;
     const std::string withScheme = "http://" + text;
     if (curl_url_set(handle.get(), CURLUPART_URL, withScheme.c_str(), flags) == CURLUE_OK)

@@ -10,9 +10,14 @@ namespace {
 
 TEST(PublicSuffix, Cases) {
     const std::vector<std::pair<std::string, bool>> cases{
-        {"com", true},        {"com.cn", true},           {"co.uk", true},
-        {"github.io", true},  {"1688.com", false},        {"detail.1688.com", false},
-        {"taobao.com", false}, {"shop.com.cn", false},
+        {"com", true},
+        {"com.cn", true},
+        {"co.uk", true},
+        {"github.io", true},
+        {"1688.com", false},
+        {"detail.1688.com", false},
+        {"taobao.com", false},
+        {"shop.com.cn", false},
         // A label no list knows counts as a suffix, as in a browser.
         {"localhost", true},
     };

@@ -10,9 +10,9 @@ PointHomeResult pointHomeAt(const AppHome& home, const ServiceHosts& hosts, bool
     std::error_code error;
     if (std::filesystem::exists(services, error)) {
         if (!force)
-            return {PointHomeOutcome::Refused,
-                    services.string() + " exists; --force replaces it and keeps it as " +
-                        services.filename().string() + ".bak"};
+            return {PointHomeOutcome::Refused, services.string() +
+                                                   " exists; --force replaces it and keeps it as " +
+                                                   services.filename().string() + ".bak"};
         std::filesystem::path backup = services;
         backup += ".bak";
         // A rename keeps the old file's owner-only mode.

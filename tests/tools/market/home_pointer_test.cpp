@@ -44,8 +44,8 @@ TEST(HomePointer, KeepsAnExistingFileUnlessForcedAndThenKeepsItsCopy) {
     std::filesystem::path backup = home.servicesFile();
     backup += ".bak";
     EXPECT_EQ(testing::fileBytes(backup), owners);
-    EXPECT_EQ(std::filesystem::status(backup).permissions(), std::filesystem::perms::owner_read |
-                                                                 std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(backup).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(loadServiceHosts(home).itemDetailHost, "127.0.0.1:4443");
 }
 
