@@ -11,8 +11,11 @@ constexpr int deepestNesting = 64;
 std::optional<nlohmann::json> readJson(std::string_view text) {
     bool tooDeep = false;
     const nlohmann::json::parser_callback_t depthCheck =
-        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > deepestNesting)
+        [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            // The outermost array or object starts at depth 0.
+            const bool opens = event == nlohmann::json::parse_event_t::array_start ||
+                               event == nlohmann::json::parse_event_t::object_start;
+            if (opens && depth >= deepestNesting)
                 tooDeep = true;
             return !tooDeep;
         };

@@ -18,6 +18,7 @@ TEST(JsonRead, WellFormedOrNot) {
         {"[1] 2", false},
         {"{'a':1}", false},
         {std::string(64, '[') + std::string(64, ']'), true},
+        {std::string(64, '[') + "1" + std::string(64, ']'), true},
         {std::string(65, '[') + std::string(65, ']'), false},
         {std::string(100000, '['), false},
     };
