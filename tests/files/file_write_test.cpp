@@ -44,7 +44,7 @@ mode_t modeOf(const std::filesystem::path& file) {
 TEST(FileWrite, NewFilesFollowTheUmaskAndSecretsStayTheOwners) {
     TempFolder folder;
     const mode_t before = ::umask(0);
-    for (const auto [mask, expected] :
+    for (const auto& [mask, expected] :
          {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}, {002, 0664}}) {
         ::umask(mask);
         const std::string name = std::to_string(mask);
