@@ -74,16 +74,17 @@ copy-bench:
 	$(BUILD_DIR)/bench/caskwell_copy_bench 30 20 --hostile --mode biz --rounds 3 --keep-files
 	$(BUILD_DIR)/bench/caskwell_copy_bench 500 20 0.1 --keep-files
 
-# The desktop program on the sample marketplace, in a temporary home.
+# The desktop program on the sample marketplace, in a temporary home. As root the embedded
+# browser runs without its sandbox, which it cannot start then.
 .PHONY: run
 run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target caskwell caskwell-market
-	$(BUILD_DIR)/src/app/caskwell --demo
+	$(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1 )$(BUILD_DIR)/src/app/caskwell --demo
 
-# A Debian package of the programs and their files, in the build folder.
+# A Debian package of the programs and their files, in the build folder, checked by lintian.
 .PHONY: package
 package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+	bash .ci/lintian $(BUILD_DIR)
 
 format:
 	find src tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

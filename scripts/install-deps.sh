@@ -2,20 +2,25 @@
 # Installs the Debian packages Caskwell needs to build, test and run. Quick when all are present.
 set -euo pipefail
 
+# What the build, the tests, the demo and the package use, each once. Qt's development package
+# brings the OpenGL headers; clang-14 is the fuzz build's compiler.
 packages=(
   build-essential cmake pkg-config clang-format ccache
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
-  libgl-dev libxkbcommon-dev
-  libcurl4-openssl-dev libssl-dev
+  libxkbcommon-dev
+  libcurl4-openssl-dev libssl-dev libpsl-dev
   libpcre2-dev libicu-dev
   zlib1g-dev libminizip-dev
   libxlsxwriter-dev
-  libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang clang-14 libclang-rt-14-dev
+  libcli11-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev
   xvfb xauth fonts-noto-cjk libxcb1-dev
-  desktop-file-utils appstream dpkg-dev
-  ca-certificates xdg-utils xdg-user-dirs
+  desktop-file-utils appstream dpkg-dev lintian
+  ca-certificates
 )
+# The benchmarks only (`make bench`); a build without them leaves it out:
+# CASKWELL_NO_BENCH=1 bash scripts/install-deps.sh
+[ -n "${CASKWELL_NO_BENCH:-}" ] || packages+=(libbenchmark-dev)
 
 missing=()
 for p in "${packages[@]}"; do

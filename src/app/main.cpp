@@ -8,7 +8,11 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +49,15 @@ int main(int argc, char** argv) {
     const caskwell::CommandLineReading reading = caskwell::readCommandLine(argumentsOf(argc, argv));
     if (reading.outcome != caskwell::CommandLineReading::Outcome::Run)
         return answerWithoutWindow(argc, argv);
+    // As root the embedded browser cannot start inside its sandbox and the program would end
+    // half-way; said before anything (a demo's temporary home included) is made.
+    const char* sandboxOff = std::getenv("QTWEBENGINE_DISABLE_SANDBOX");
+    if (::geteuid() == 0 && (sandboxOff == nullptr || std::string_view(sandboxOff) != "1")) {
+        std::fputs("caskwell: 以 root 身份运行时内嵌浏览器不能在沙箱中启动，"
+                   "请设置 QTWEBENGINE_DISABLE_SANDBOX=1 后再运行\n",
+                   stderr);
+        return 1;
+    }
 
     // The embedded browser shares its drawing context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,6 +1,6 @@
 #include "check/biz_rules.h"
 
-#include "check/json_value.h"
+#include "check/json_read.h"
 #include "check/listing_rules.h"
 #include "text/text_split.h"
 
@@ -40,16 +40,15 @@ std::optional<PackageProblem> ladderProblem(int row, std::string_view ladder) {
 std::vector<PackageProblem> skuArrayProblems(int row, std::string_view skuArray) {
     if (skuArray.empty())
         return {};
-    const std::optional<JsonValue> array = parseJson(skuArray);
-    if (!array || array->kind != JsonValue::Kind::Array)
+    const std::optional<nlohmann::json> array = readJson(skuArray);
+    if (!array || !array->is_array())
         return {{row, ProblemCode::BadSkuArray, "SKU属性不是正确的 JSON 数组"}};
     std::vector<PackageProblem> problems;
     std::set<std::string> seen;
     std::set<std::string> reported;
-    for (const JsonValue& sku : array->items) {
-        const JsonValue* attributes =
-            sku.kind == JsonValue::Kind::Object ? sku.member("specAttributes") : nullptr;
-        if (!attributes || attributes->kind != JsonValue::Kind::Object)
+    for (const nlohmann::json& sku : *array) {
+        const auto attributes = sku.is_object() ? sku.find("specAttributes") : sku.end();
+        if (attributes == sku.end() || !attributes->is_object())
             return {{row, ProblemCode::BadSkuArray, "SKU属性中有一项没有 specAttributes 对象"}};
         const std::string key = canonicalJson(*attributes);
         if (!seen.insert(key).second && reported.insert(key).second)
@@ -59,8 +58,8 @@ std::vector<PackageProblem> skuArrayProblems(int row, std::string_view skuArray)
 }
 
 std::optional<PackageProblem> featureListProblem(int row, std::string_view features) {
-    const std::optional<JsonValue> object = parseJson(features);
-    if (object && object->kind == JsonValue::Kind::Object)
+    const std::optional<nlohmann::json> object = readJson(features);
+    if (object && object->is_object())
         return std::nullopt;
     return PackageProblem{row, ProblemCode::BadFeatureList, "产品属性不是正确的 JSON 对象"};
 }

@@ -1,7 +1,8 @@
 #include "check/problem_report.h"
 
-#include "check/json_value.h"
 #include "text/log_time.h"
+
+#include <nlohmann/json.hpp>
 
 namespace caskwell {
 
@@ -11,12 +12,13 @@ std::string problemLine(const PackageProblem& problem) {
 }
 
 std::string problemsJson(const std::vector<PackageProblem>& problems) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < problems.size(); ++i)
-        out += std::string(i ? "," : "") + "{\"row\":" + std::to_string(problems[i].row) +
-               ",\"code\":" + jsonQuoted(problemCodeName(problems[i].code)) +
-               ",\"detail\":" + jsonQuoted(problems[i].detail) + "}";
-    return out + "]";
+    // Members in the order row, code, detail.
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const PackageProblem& problem : problems)
+        list.push_back({{"row", problem.row},
+                        {"code", std::string(problemCodeName(problem.code))},
+                        {"detail", problem.detail}});
+    return list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::vector<std::string> checkLogLines(const PackageCheck& check) {

@@ -1,6 +1,7 @@
 #include "cli/cli_host.h"
 
 #include "job/default_package_path.h"
+#include "job/job_texts.h"
 #include "text/text_search.h"
 
 #include <array>
@@ -25,8 +26,10 @@ bool quietLog() {
 }
 
 bool shownWhenQuiet(std::string_view logLine) {
-    // Failures, the security check that waits for the user, the run's counts and the package.
-    static constexpr std::array<std::string_view, 4> marks{"失败", "！！！", "文件写成功", "错误"};
+    // Failures, the security check that waits for the user, the run's counts, the package and
+    // where it went, and the count of the package's check.
+    static constexpr std::array<std::string_view, 6> marks{
+        "失败", "！！！", "文件写成功", "数据包存放位置", "数据包检查：", "错误"};
     for (std::string_view mark : marks)
         if (contains(logLine, mark))
             return true;
@@ -51,11 +54,18 @@ void CliHost::showCompletionWindow(const JobCounts& counts) {
     completion_ = counts;
 }
 
+std::string terminalMessage(std::string_view text) {
+    // The job's messages that speak of the window's address bar and buttons.
+    if (text == jobtext::emptyList)
+        return "列表中没有宝贝：先用 caskwell-cli collect 把宝贝链接添加到列表文件";
+    return terminalLines(text);
+}
+
 void CliHost::showMessage(const std::string& text, const std::string& title) {
     std::lock_guard lock(mutex_);
     if (beforeOutput_)
         beforeOutput_();
-    std::cerr << (title.empty() ? "" : title + "：") << terminalLines(text) << std::endl;
+    std::cerr << (title.empty() ? "" : title + "：") << terminalMessage(text) << std::endl;
 }
 
 std::string CliHost::desktopDirectory() {

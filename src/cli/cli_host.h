@@ -39,6 +39,10 @@ private:
 // A log text as terminal lines: every "\r\n" becomes "\n".
 std::string terminalLines(std::string_view logText);
 
+// A message of the job as a terminal user reads it: what speaks of the window gets command-line
+// wording.
+std::string terminalMessage(std::string_view text);
+
 // With --quiet only the log lines that tell of a failure or of the run's outcome reach the
 // terminal; messages and the summary always do.
 void setQuietLog(bool quiet);

@@ -103,7 +103,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     if (!args.out.empty()) {
         const auto path = packagePathFromFlag(args.out);
         if (!path) {
-            std::cerr << "请检查文件名是否正确！" << std::endl;
+            std::cerr << "--out 的文件名不正确（\".\" 前须有文字）：" << args.out << std::endl;
             return exitRefused;
         }
         // A folder named as the package would get the package beside it and the pictures inside.

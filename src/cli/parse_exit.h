@@ -18,8 +18,9 @@ inline int parseExit(const CLI::App& app, const CLI::ParseError& error) {
     if (error.get_exit_code() == 0)
         return app.exit(error);
     std::string message = error.what();
-    // A missing subcommand is found before words nobody took; the stray word says more.
-    const std::vector<std::string> stray = app.remaining();
+    // A missing subcommand or option is found before words nobody took, a subcommand's
+    // included (`copy --lsit x`); the stray word says more.
+    const std::vector<std::string> stray = app.remaining(true);
     if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && !stray.empty())
         message = "The following argument was not expected: " + stray.front();
     std::replace(message.begin(), message.end(), '\n', ' ');

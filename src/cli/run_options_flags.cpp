@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -47,11 +48,23 @@ std::optional<std::string> plainOperand(std::string_view text) {
     return ascii;
 }
 
+// "div" with an operand that reads as zero: every price would become infinite.
+bool dividesByZero(std::string_view price) {
+    if (!price.starts_with("div:"))
+        return false;
+    const std::optional<std::string> operand = plainOperand(price.substr(4));
+    return operand && std::strtod(operand->c_str(), nullptr) == 0.0;
+}
+
 } // namespace
 
 void addRunOptionFlags(CLI::App& command, RunOptionFlags& flags) {
-    command.add_option("--price", flags.price,
-                       "adjust every price: add, sub, mul or div, a colon and the operand");
+    command
+        .add_option("--price", flags.price,
+                    "adjust every price: add, sub, mul or div, a colon and the operand")
+        ->check([](const std::string& price) {
+            return dividesByZero(price) ? "不能除以 0：" + price : std::string();
+        });
     command.add_flag("--round-yuan", flags.roundYuan, "round adjusted prices to whole yuan");
     command.add_flag("--brand-other", flags.brandOther, "give the brand the value other/其他");
     command.add_flag("--clean-title", flags.cleanTitle,

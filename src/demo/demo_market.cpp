@@ -23,7 +23,8 @@ DemoMarket::DemoMarket() : folder_(makeTemporaryFolder()) {
     try {
         const std::optional<std::filesystem::path> program = findMarketProgram();
         if (!program)
-            throw std::runtime_error("caskwell-market is neither beside the program nor built");
+            throw std::runtime_error("caskwell-market is not in " CASKWELL_PRIVATE_FROM_PROGRAM
+                                     " from the program's folder");
         market_ = std::make_unique<MarketProcess>(
             *program, std::vector<std::string>{"--dir", (folder_ / "market").string(),
                                                "--point-home", home().string()});

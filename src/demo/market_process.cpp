@@ -85,24 +85,20 @@ std::optional<MarketAddresses> readReadyLine(std::string_view line) {
     return addresses;
 }
 
-std::vector<std::filesystem::path>
-marketProgramCandidates(const std::filesystem::path& programFolder) {
-    std::vector<std::filesystem::path> candidates;
-    if (!programFolder.empty())
-        candidates.push_back(programFolder / marketProgramName);
-    candidates.push_back(CASKWELL_BUILT_MARKET);
-    return candidates;
+std::filesystem::path marketProgramPath(const std::filesystem::path& programFolder) {
+    return programFolder / CASKWELL_PRIVATE_FROM_PROGRAM / marketProgramName;
 }
 
 std::optional<std::filesystem::path> findMarketProgram() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    for (const auto& candidate :
-         marketProgramCandidates(error ? std::filesystem::path() : program.parent_path()))
-        if (std::filesystem::is_regular_file(candidate, error) &&
-            ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    return std::nullopt;
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path candidate = marketProgramPath(program.parent_path());
+    if (!std::filesystem::is_regular_file(candidate, error) ||
+        ::access(candidate.c_str(), X_OK) != 0)
+        return std::nullopt;
+    return candidate;
 }
 
 MarketProcess::MarketProcess(const std::filesystem::path& program,

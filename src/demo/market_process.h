@@ -27,12 +27,11 @@ struct MarketAddresses {
 // Nothing when the line is not a ready line.
 std::optional<MarketAddresses> readReadyLine(std::string_view line);
 
-// Where caskwell-market is looked for, in this order: beside the running program (installed)
-// and where the build put it.
-std::vector<std::filesystem::path>
-marketProgramCandidates(const std::filesystem::path& programFolder);
+// Where caskwell-market is for a program in `programFolder`: in the private program folder of
+// the install layout ("../lib/caskwell" from "bin"). The build tree has the same layout.
+std::filesystem::path marketProgramPath(const std::filesystem::path& programFolder);
 
-// The first candidate that exists; nothing when none does.
+// The marketplace of the running program's layout; nothing when it is not there.
 std::optional<std::filesystem::path> findMarketProgram();
 
 class MarketProcess {

@@ -7,11 +7,23 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace caskwell {
 
 namespace {
+
+// The process's umask, read without changing it (umask() would, for every thread at once).
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    return 022;
+}
 
 mode_t targetMode(const std::filesystem::path& path, std::optional<mode_t> mode) {
     if (mode)
@@ -19,7 +31,7 @@ mode_t targetMode(const std::filesystem::path& path, std::optional<mode_t> mode)
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return existing.st_mode & 07777;
-    return 0644;
+    return 0666 & ~currentUmask();
 }
 
 } // namespace

@@ -18,8 +18,8 @@ struct FileWriteResult {
 };
 
 // Writes `bytes` as the new content of `path`. The file gets `mode` when given, else the mode of
-// the file it replaces (0644 for a new file). On failure the old file is left as it was. The
-// folder must exist.
+// the file it replaces (0666 less the umask for a new file). On failure the old file is left as it
+// was. The folder must exist.
 FileWriteResult replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                                    std::optional<mode_t> mode = std::nullopt);
 

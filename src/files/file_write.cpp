@@ -50,7 +50,7 @@ bool holdsExactly(int fd, std::string_view bytes) {
 FileWriteResult writeFileContent(const std::filesystem::path& path, std::string_view bytes,
                                  bool& created) {
     // Trying to create first spares a separate look for the file on the usual, new, file.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST) {
         // A file that already holds these bytes (a picture every item of a shop shows) stays as

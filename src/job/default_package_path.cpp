@@ -1,5 +1,6 @@
 #include "job/default_package_path.h"
 
+#include "config/app_home.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 
@@ -45,7 +46,8 @@ long long secondsOf(int year, int month, int day, int hour, int minute, int seco
 } // namespace
 
 std::string desktopDirectory() {
-    const std::string home = environment("HOME");
+    // $HOME, else the account's home folder, as the application home finds it.
+    const std::string home = currentHomeEnvironment().userHome;
     std::string config = environment("XDG_CONFIG_HOME");
     if (config.empty())
         config = home + "/.config";

@@ -7,7 +7,8 @@
 
 namespace caskwell {
 
-// The user's desktop folder: XDG_DESKTOP_DIR from user-dirs.dirs, else ~/Desktop.
+// The user's desktop folder: XDG_DESKTOP_DIR from user-dirs.dirs, else ~/Desktop; the home is
+// $HOME, else the account's home folder.
 std::string desktopDirectory();
 
 // Whole seconds from 3000-01-01 08:00:00 to the given local time: negative, with its sign.

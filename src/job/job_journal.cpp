@@ -189,7 +189,7 @@ Result<void> JobJournal::openFile() {
             return failure;
         }
     } else {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             if (!writeAllBytes(fd_, journalHeaderBytes(mode_))) {
                 Failure failure{systemReason()};

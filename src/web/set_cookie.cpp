@@ -1,6 +1,7 @@
 #include "web/set_cookie.h"
 
 #include "text/text_search.h"
+#include "web/public_suffix.h"
 #include "web/url.h"
 
 #include <curl/curl.h>
@@ -102,10 +103,16 @@ std::optional<Cookie> parseSetCookie(std::string_view url, std::string_view head
         cookie.domain = host;
         return cookie;
     }
-    // Without a public-suffix list, a Domain of a single label (a top-level domain) is refused
-    // unless it is the host itself.
-    if (!domainMatches(host, domain) || (domain.find('.') == std::string::npos && domain != host))
+    if (!domainMatches(host, domain))
         return std::nullopt;
+    // A cookie for a public suffix would go to every site under it: refused, unless the suffix
+    // is the host itself, which then gets a cookie of its own as a browser gives it.
+    if (isPublicSuffix(domain)) {
+        if (domain != host)
+            return std::nullopt;
+        cookie.domain = host;
+        return cookie;
+    }
     cookie.domain = domain;
     cookie.hostOnly = false;
     return cookie;

@@ -1,6 +1,5 @@
 #include "web/transfer.h"
 
-#include "bytes/image_type.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
@@ -21,21 +20,6 @@ namespace {
 constexpr int redirectLimit = 20;
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
-
-// The address curl is given: scheme, host and port as the address is read, and the path's GBK
-// bytes with spaces, controls and non-ASCII bytes escaped so that curl accepts them.
-std::string wireUrl(std::string_view url) {
-    std::string wire = isSecureUrl(url) ? "https://" : "http://";
-    wire += urlHost(url) + ":" + std::to_string(urlPort(url));
-    for (const char c : toGbk(urlPath(url))) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte >= 0x7f)
-            wire += "%" + hexText(std::string_view(&c, 1));
-        else
-            wire += c;
-    }
-    return wire;
-}
 
 // The most room taken ahead for a body without a limit of its own, whatever length it announces.
 constexpr std::size_t largestAnnouncedRoom = 16 * 1024 * 1024;
@@ -162,7 +146,7 @@ void describeFailure(Hop& hop, const Watch& watch, const char* curlText, std::si
 Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
             std::chrono::milliseconds timeLeft) {
     Hop hop;
-    const std::string wire = wireUrl(request.url);
+    const std::string wire = requestUrl(request.url);
     curl_easy_setopt(curl, CURLOPT_URL, wire.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, "");

@@ -23,6 +23,20 @@ no_demo_home_left() {
   fi
 }
 
+# As root without the browser's sandbox switched off the program says what to set, before it
+# makes anything.
+if [ "$(id -u)" = 0 ]; then
+  set +e
+  TMPDIR=$demo_tmp env -u QTWEBENGINE_DISABLE_SANDBOX "$program" --demo 2> "$demo_tmp/root.err"
+  status=$?
+  set -e
+  [ "$status" = 1 ] && grep -q "QTWEBENGINE_DISABLE_SANDBOX=1" "$demo_tmp/root.err" || {
+    echo "smoke test: as root without QTWEBENGINE_DISABLE_SANDBOX=1 the program did not say so" >&2
+    exit 1
+  }
+  no_demo_home_left "as root without the sandbox switched off"
+fi
+
 # The program makes the folder of its pictures.
 rm -rf "$out"
 TMPDIR=$demo_tmp timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" \

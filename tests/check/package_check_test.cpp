@@ -236,7 +236,7 @@ TEST(ProblemReport, LinesAndJsonCarryRowCodeAndDetail) {
     EXPECT_EQ(problemsJson(problems),
               "[{\"row\":1,\"code\":\"title-too-long\",\"detail\":\"标题 62 字节\"},"
               "{\"row\":3,\"code\":\"picture-missing\",\"detail\":\"图片文件不存在：/a "
-              "\\\"b\\\"\\\\c\\u0009\"}]");
+              "\\\"b\\\"\\\\c\\t\"}]");
     EXPECT_EQ(problemsJson({}), "[]");
 }
 

@@ -49,10 +49,9 @@ TEST(DemoMarketTest, RefusesWhatIsNoReadyLine) {
     EXPECT_EQ(spaced->sampleShop, "http://s/");
 }
 
-TEST(DemoMarketTest, LooksBesideTheProgramFirst) {
-    const auto candidates = marketProgramCandidates("/usr/bin");
-    ASSERT_EQ(candidates.size(), 2u);
-    EXPECT_EQ(candidates[0], std::filesystem::path("/usr/bin/caskwell-market"));
+TEST(DemoMarketTest, LooksOnlyInTheProgramsOwnLayout) {
+    EXPECT_EQ(marketProgramPath("/usr/bin").lexically_normal(),
+              std::filesystem::path("/usr/lib/caskwell/caskwell-market"));
     EXPECT_TRUE(findMarketProgram().has_value());
 }
 

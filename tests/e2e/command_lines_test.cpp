@@ -56,6 +56,14 @@ TEST(CommandLinesTest, HelpVersionAndUsageErrors) {
         {cli, {}, 2, "caskwell-cli: A subcommand is required"},
         {cli, {"--bogus"}, 2, "caskwell-cli: The following argument was not expected: --bogus"},
         {cli, {"copy"}, 2, "caskwell-cli: --list is required"},
+        {cli,
+         {"copy", "--lsit", "x"},
+         2,
+         "caskwell-cli: The following argument was not expected: --lsit"},
+        {cli,
+         {"copy", "--list", "x", "--price", "div:0"},
+         2,
+         "caskwell-cli: --price: 不能除以 0：div:0"},
         {cli, {"--home"}, 2, "caskwell-cli: --home: 1 required DIR missing"},
         {market, {"--version"}, 0, "caskwell-market " + version},
         {market,
@@ -118,6 +126,9 @@ TEST(CommandLinesTest, QuietLeavesOnlyFailuresAndTheOutcome) {
     EXPECT_NE(result.out.find("重新下载失败"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("成功： 2 失败：0 正在写文件...\n"), std::string::npos);
     EXPECT_NE(result.out.find(" 文件写成功！\n"), std::string::npos);
+    EXPECT_NE(result.out.find(" 数据包存放位置"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(" 数据包检查：0 个宝贝可能被拒绝\n"), std::string::npos)
+        << result.out;
     EXPECT_EQ(result.out.find("开始下载"), std::string::npos) << result.out;
     EXPECT_NE(result.err.find("下载总数： 2  成功下载： 2  下载失败： 0"), std::string::npos);
 }

@@ -1,8 +1,11 @@
+#include "files/file_replace.h"
 #include "files/file_write.h"
 
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -30,6 +33,30 @@ TEST(FileWrite, CreatesReplacesAndLeavesTheSameBytesAlone) {
         EXPECT_FALSE(created);
         EXPECT_EQ(testing::fileBytes(file), bytes);
     }
+}
+
+mode_t modeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    ::stat(file.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(FileWrite, NewFilesFollowTheUmaskAndSecretsStayTheOwners) {
+    TempFolder folder;
+    const mode_t before = ::umask(0);
+    for (const auto& [mask, expected] :
+         {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}, {002, 0664}}) {
+        ::umask(mask);
+        const std::string name = std::to_string(mask);
+        bool created = false;
+        ASSERT_TRUE(writeFileContent(folder.path() / ("written" + name), "x", created));
+        EXPECT_EQ(modeOf(folder.path() / ("written" + name)), expected) << std::oct << mask;
+        ASSERT_TRUE(replaceFileContent(folder.path() / ("replaced" + name), "x"));
+        EXPECT_EQ(modeOf(folder.path() / ("replaced" + name)), expected) << std::oct << mask;
+        ASSERT_TRUE(replaceFileContent(folder.path() / ("secret" + name), "x", 0600));
+        EXPECT_EQ(modeOf(folder.path() / ("secret" + name)), 0600u) << std::oct << mask;
+    }
+    ::umask(before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // then serves until SIGINT or SIGTERM.
 #include "cli/parse_exit.h"
 #include "config/app_home.h"
+#include "market/home_pointer.h"
 #include "market/market.h"
 #include "market/ready_line.h"
 #include "market/sample_services.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     caskwell::market::MarketOptions options;
     std::string dir;
     std::string pointHome;
+    bool force = false;
     int latency = 0;
 
     CLI::App app{"The sample marketplace of Caskwell: one local HTTP and HTTPS server on "
@@ -62,8 +64,12 @@ int main(int argc, char** argv) {
         ->type_name("N");
     app.add_option("--point-home", pointHome,
                    "point the application home DIR at this marketplace: writes its "
-                   "options/services.ini with the sample account")
+                   "options/services.ini with the sample account; an existing one is kept "
+                   "unless --force")
         ->type_name("DIR");
+    app.add_flag("--force", force,
+                 "with --point-home: replace an existing services.ini, keeping it as "
+                 "services.ini.bak");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -71,7 +77,6 @@ int main(int argc, char** argv) {
     }
     options.dir = dir;
     options.behaviour.latency = std::chrono::milliseconds(latency);
-
     // Blocked before any thread starts, so that only sigwait below receives them.
     sigset_t endSignals;
     sigemptyset(&endSignals);
@@ -81,12 +86,15 @@ int main(int argc, char** argv) {
 
     try {
         caskwell::market::Market market(options);
-        if (!pointHome.empty() &&
-            !writeServiceHosts(caskwell::AppHome(pointHome),
-                               caskwell::market::sampleServiceHosts(market))) {
-            std::cerr << "caskwell-market: cannot write "
-                      << caskwell::AppHome(pointHome).servicesFile().string() << "\n";
-            return 1;
+        if (!pointHome.empty()) {
+            const caskwell::market::PointHomeResult pointed = caskwell::market::pointHomeAt(
+                caskwell::AppHome(pointHome), caskwell::market::sampleServiceHosts(market), force);
+            if (pointed.outcome != caskwell::market::PointHomeOutcome::Written) {
+                std::cerr << "caskwell-market: " << pointed.message << "\n";
+                return pointed.outcome == caskwell::market::PointHomeOutcome::Refused
+                           ? caskwell::exitUsage
+                           : 1;
+            }
         }
         std::cout << caskwell::market::readyLine(market) << std::endl;
         int received = 0;

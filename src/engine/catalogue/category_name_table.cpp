@@ -55,10 +55,6 @@ categoryNameFileCandidates(const std::filesystem::path& programFolder,
     }
     if (!sourceFolder.empty())
         candidates.push_back(std::filesystem::path(sourceFolder) / "data" / tableFileName);
-    // An installed program never reads the source tree, which may be gone or changed since.
-    const std::string buildTree = CASKWELL_BUILD_TREE;
-    if (programFolder.empty() || programFolder.string().starts_with(buildTree + "/"))
-        candidates.push_back(std::filesystem::path(CASKWELL_SOURCE_TREE) / "data" / tableFileName);
     return candidates;
 }
 

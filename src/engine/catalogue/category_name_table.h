@@ -38,8 +38,8 @@ std::optional<CategoryNameTable> loadCategoryNameTable(const std::filesystem::pa
 // Where the table is looked for, in this order: installed beside the program
 // (<program folder>/../share/caskwell/category_names.txt, as the install lays it out), in a data
 // folder beside the program (<program folder>/data/category_names.txt), in the source tree named
-// by `sourceFolder` (the CASKWELL_SOURCE_DIR variable; skipped when empty), and, for a program
-// that runs from the build tree, in the source tree it was built from.
+// by `sourceFolder` (the CASKWELL_SOURCE_DIR variable; skipped when empty). The build tree has the
+// install layout, so its programs find the table of the source tree as installed ones do theirs.
 std::vector<std::filesystem::path>
 categoryNameFileCandidates(const std::filesystem::path& programFolder,
                            std::string_view sourceFolder);

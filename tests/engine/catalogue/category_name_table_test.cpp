@@ -62,8 +62,6 @@ TEST(CategoryNameTable, LooksBesideTheProgramBeforeTheSourceTree) {
 
     const auto withoutSource = categoryNameFileCandidates("/opt/caskwell/bin", "");
     EXPECT_EQ(withoutSource.size(), candidates.size() - 1);
-    // Only a program of the build tree falls back on the source tree it was built from.
-    EXPECT_EQ(categoryNameFileCandidates(CASKWELL_TEST_BUILD_TREE "/src/cli", "").size(), 3u);
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+# bash completion for caskwell-cli
+_caskwell_cli() {
+    local cur prev words cword
+    _init_completion || return
+
+    local global="--home --quiet -q --help -h --version"
+    local run_options="--price --round-yuan --brand-other --clean-title --swap-images --source-link"
+    local commands="copy collect demo check help"
+
+    case $prev in
+        --home)
+            _filedir -d
+            return
+            ;;
+        --list | --out)
+            _filedir
+            return
+            ;;
+        --price)
+            COMPREPLY=($(compgen -W "add: sub: mul: div:" -- "$cur"))
+            compopt -o nospace
+            return
+            ;;
+        --pages)
+            return
+            ;;
+    esac
+
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            --home) ((i++)) ;;
+            copy | collect | demo | check | help)
+                command=${words[i]}
+                break
+                ;;
+        esac
+    done
+
+    case $command in
+        "")
+            COMPREPLY=($(compgen -W "$global $commands" -- "$cur"))
+            ;;
+        copy)
+            if [[ $prev == --mode ]]; then
+                COMPREPLY=($(compgen -W "taobao biz" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "--list --out --mode $run_options --update-list --resume --help" -- "$cur"))
+            fi
+            ;;
+        collect)
+            if [[ $prev == --mode ]]; then
+                COMPREPLY=($(compgen -W "item list shop" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "--mode --pages --list --help" -- "$cur"))
+            fi
+            ;;
+        check)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--json --help" -- "$cur"))
+            else
+                _filedir csv
+            fi
+            ;;
+        demo | help)
+            COMPREPLY=($(compgen -W "--help" -- "$cur"))
+            ;;
+    esac
+} &&
+    complete -F _caskwell_cli caskwell-cli
