@@ -3,6 +3,7 @@
 
 #include "config/run_options.h"
 
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -18,6 +19,7 @@ struct RunOptionFlags {
     bool cleanTitle = false;
     bool swapImages = false;
     bool sourceLink = false;
+    std::optional<bool> mend; // --mend / --no-mend; the remembered choice when neither is given
 };
 
 void addRunOptionFlags(CLI::App& command, RunOptionFlags& flags);
