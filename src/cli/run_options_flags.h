@@ -3,7 +3,6 @@
 
 #include "config/run_options.h"
 
-#include <optional>
 #include <string>
 
 namespace CLI {
@@ -19,7 +18,9 @@ struct RunOptionFlags {
     bool cleanTitle = false;
     bool swapImages = false;
     bool sourceLink = false;
-    std::optional<bool> mend; // --mend / --no-mend; the remembered choice when neither is given
+    // The remembered choice of "修正可能被拒绝的数据" counts when neither is given.
+    bool mend = false;
+    bool noMend = false;
 };
 
 void addRunOptionFlags(CLI::App& command, RunOptionFlags& flags);
