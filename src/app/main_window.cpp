@@ -29,6 +29,7 @@
 #include "app/wizard_dialog.h"
 #include "collect/address_prompt.h"
 #include "collect/pasted_lines.h"
+#include "config/options_file.h"
 #include "job/list_file.h"
 #include "text/log_time.h"
 
@@ -422,7 +423,7 @@ void MainWindow::itemFinished(const ItemOutcome& outcome) {
 
 void MainWindow::showCompletionWindow(const JobCounts& counts) {
     auto* window = new CompletionWindow(counts, this);
-    addPackageCheckNote(*window, counts.flagged);
+    addPackageCheckNote(*window, counts.flagged, counts.mended);
     window->show();
 }
 
@@ -437,6 +438,8 @@ void MainWindow::showMessage(const QString& text, const QString& title) {
 WizardOutcome MainWindow::showWizard() {
     WizardDialog wizard(session_.runOptions, browser_, this);
     wizard.exec();
+    if (wizard.outcome() == WizardOutcome::Confirmed)
+        saveMendOption(session_.home, session_.runOptions.mend);
     return wizard.outcome();
 }
 

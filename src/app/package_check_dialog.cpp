@@ -2,20 +2,26 @@
 #include "app/qt_text.h"
 
 #include "app/message_boxes.h"
+#include "check/mend_rules.h"
 #include "check/package_check.h"
+#include "check/package_mend.h"
+#include "check/problem_report.h"
 #include "job/default_package_path.h"
 
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace caskwell {
 
 PackageCheckDialog::PackageCheckDialog(const QString& packagePath, const PackageCheck& check,
-                                       QWidget* parent)
+                                       std::optional<int> mended, QWidget* parent)
     : QDialog(parent) {
     setObjectName("packageCheckDialog");
     setWindowTitle(QString::fromUtf8("检查数据包"));
@@ -29,6 +35,8 @@ PackageCheckDialog::PackageCheckDialog(const QString& packagePath, const Package
                        .arg(check.titles.size())
                        .arg(check.flaggedRows())),
         this);
+    if (mended)
+        summary->setText(summary->text() + "\n" + qText(mendSummary(*mended, check.flaggedRows())));
     summary->setObjectName("checkSummary");
     summary->setWordWrap(true);
     layout->addWidget(summary);
@@ -55,9 +63,21 @@ PackageCheckDialog::PackageCheckDialog(const QString& packagePath, const Package
     table->setColumnWidth(1, 220);
     layout->addWidget(table, 1);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    if (std::ranges::any_of(check.problems,
+                            [](const PackageProblem& p) { return isMendable(p.code); })) {
+        auto* mend = new QPushButton(QString::fromUtf8("修正"), this);
+        mend->setObjectName("mendPackage");
+        mend->setToolTip(QString::fromUtf8("修正标题长度、数量、价格、重复的 SKU 和多余的主图，"
+                                           "原文件另存为 .bak"));
+        connect(mend, &QPushButton::clicked, this, [this] { done(mendChosen); });
+        buttons->addWidget(mend);
+    }
     auto* close = new QPushButton(QString::fromUtf8("关闭"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
 }
 
 void runPackageCheckCommand(QWidget* parent) {
@@ -68,13 +88,24 @@ void runPackageCheckCommand(QWidget* parent) {
     if (chosen.isEmpty())
         return;
     const std::string path = chosen.toStdString();
-    const PackageCheckResult result = checkPackageFile(path, imageFolderFor(path));
-    if (!result.readable) {
-        showMessageBox(parent, qText(result.error) + "：\n" + chosen, QString::fromUtf8("提示"));
-        return;
+    std::optional<int> mended;
+    for (;;) {
+        const PackageCheckResult result = checkPackageFile(path, imageFolderFor(path));
+        if (!result.readable) {
+            showMessageBox(parent, qText(result.error) + "：\n" + chosen,
+                           QString::fromUtf8("提示"));
+            return;
+        }
+        PackageCheckDialog dialog(chosen, result.check, mended, parent);
+        if (dialog.exec() != PackageCheckDialog::mendChosen)
+            return;
+        const PackageMendResult mend = mendPackageFile(path, imageFolderFor(path));
+        if (!mend.error.empty()) {
+            showMessageBox(parent, qText(mend.error) + "：\n" + chosen, QString::fromUtf8("提示"));
+            return;
+        }
+        mended = static_cast<int>(mend.mends.size());
     }
-    PackageCheckDialog dialog(chosen, result.check, parent);
-    dialog.exec();
 }
 
 } // namespace caskwell

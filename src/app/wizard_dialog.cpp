@@ -88,10 +88,15 @@ QWidget* WizardDialog::firstStep() {
     swapImages_ = checkBox(page, "swapImages", "第1张主图与第3张主图交换");
     brandOther_ = checkBox(page, "brandOther", "品牌改为“other/其他”");
     adjustPrice_ = checkBox(page, "adjustPrice", "调整价格");
+    mend_ = checkBox(page, "mend", "修正可能被拒绝的数据");
+    mend_->setChecked(options_.mend);
+    mend_->setToolTip(
+        qText("标题超长、数量与 SKU 不符、价格超出 SKU 价格、SKU 重复、主图过多时自动修正"));
     grid->addWidget(titleCleaning_, 0, 0);
     grid->addWidget(addSourceLink_, 0, 1);
     grid->addWidget(swapImages_, 0, 2);
     grid->addWidget(brandOther_, 1, 0);
+    grid->addWidget(mend_, 1, 1);
 
     auto* priceRow = new QHBoxLayout;
     QStringList operatorCaptions;
@@ -151,6 +156,7 @@ void WizardDialog::confirm() {
     controls.swapImages = swapImages_->isChecked();
     controls.addSourceLink = addSourceLink_->isChecked();
     controls.brandOther = brandOther_->isChecked();
+    controls.mend = mend_->isChecked();
     const WizardChoicesOutcome confirmed = applyWizardChoices(controls, options_);
     if (!confirmed.accepted) {
         if (confirmed.refusal)

@@ -1,6 +1,7 @@
 #pragma once
 // "生成向导": the run options chosen before a Taobao Assistant package is made. A new window at
-// every start, so every control starts unticked and empty.
+// every start, so every control starts unticked and empty, but for "修正可能被拒绝的数据", which
+// shows the remembered choice.
 
 #include "config/run_options.h"
 #include "job/job_host.h"
@@ -43,6 +44,7 @@ private:
     QCheckBox* addSourceLink_;
     QCheckBox* swapImages_;
     QCheckBox* brandOther_;
+    QCheckBox* mend_;
     QCheckBox* adjustPrice_;
     QComboBox* priceOperator_;
     QLineEdit* priceOperand_;

@@ -1,19 +1,27 @@
 #include "check/delimited_records.h"
 
+#include "text/text_search.h"
+
 namespace caskwell {
 
-std::vector<DelimitedRecord> delimitedRecords(std::string_view text, char separator) {
-    std::vector<DelimitedRecord> records;
-    DelimitedRecord record;
+std::vector<PlacedRecord> placedRecords(std::string_view text, char separator) {
+    std::vector<PlacedRecord> records;
+    PlacedRecord record;
     std::string field;
+    std::size_t fieldBegin = 0;
     bool fieldStarted = false; // the current record has a field, even an empty one
     std::size_t i = 0;
-    const auto endRecord = [&] {
+    const auto endField = [&](std::size_t end) {
+        record.fields.push_back(std::move(field));
+        record.places.push_back({fieldBegin, end});
+        field.clear();
+    };
+    const auto endRecord = [&](std::size_t end) {
         if (fieldStarted || !field.empty()) {
-            record.push_back(std::move(field));
+            endField(end);
             records.push_back(std::move(record));
         }
-        record.clear();
+        record = {};
         field.clear();
         fieldStarted = false;
     };
@@ -38,22 +46,36 @@ std::vector<DelimitedRecord> delimitedRecords(std::string_view text, char separa
             continue;
         }
         if (c == separator) {
-            record.push_back(std::move(field));
-            field.clear();
+            endField(i);
             fieldStarted = true;
-            ++i;
+            fieldBegin = ++i;
             continue;
         }
         if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            endRecord(i);
             i += c == '\r' ? 2 : 1;
-            endRecord();
+            fieldBegin = i;
             continue;
         }
         field.push_back(c);
         ++i;
     }
-    endRecord();
+    endRecord(text.size());
     return records;
+}
+
+std::vector<DelimitedRecord> delimitedRecords(std::string_view text, char separator) {
+    std::vector<DelimitedRecord> records;
+    for (PlacedRecord& record : placedRecords(text, separator))
+        records.push_back(std::move(record.fields));
+    return records;
+}
+
+std::string delimitedField(std::string_view value, char separator, bool quoted) {
+    if (!quoted &&
+        value.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
+        return std::string(value);
+    return "\"" + replaceAll(value, "\"", "\"\"") + "\"";
 }
 
 } // namespace caskwell

@@ -14,4 +14,22 @@ using DelimitedRecord = std::vector<std::string>;
 // record. A quote that is never closed runs to the end of the text.
 std::vector<DelimitedRecord> delimitedRecords(std::string_view text, char separator);
 
+// Where a field stands in the text: its raw characters, quotes included.
+struct FieldPlace {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// A record with the place of each of its fields, so that a field can be replaced in the text.
+struct PlacedRecord {
+    DelimitedRecord fields;
+    std::vector<FieldPlace> places; // one per field
+};
+
+std::vector<PlacedRecord> placedRecords(std::string_view text, char separator);
+
+// `value` as a field of a record: enclosed in quotes, with its quotes doubled, when `quoted` or
+// when it holds the separator, a quote or a line end; as it is otherwise.
+std::string delimitedField(std::string_view value, char separator, bool quoted);
+
 } // namespace caskwell

@@ -21,6 +21,11 @@ std::string problemsJson(const std::vector<PackageProblem>& problems) {
     return list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string mendSummary(int mended, int flagged) {
+    return "已修正 " + std::to_string(mended) + " 处，可能被拒绝 " + std::to_string(flagged) +
+           " 个";
+}
+
 std::vector<std::string> checkLogLines(const PackageCheck& check) {
     std::vector<std::string> lines{logTime() + " 数据包检查：" +
                                    std::to_string(check.flaggedRows()) + " 个宝贝可能被拒绝\r\n"};

@@ -8,10 +8,17 @@ RowColumns::RowColumns(const DelimitedRecord& names) : count_(names.size()) {
 }
 
 std::string_view RowColumns::field(const DelimitedRecord& row, std::string_view column) const {
-    const auto found = index_.find(column);
-    if (found == index_.end() || found->second >= row.size())
+    const std::optional<std::size_t> at = index(column);
+    if (!at || *at >= row.size())
         return {};
-    return row[found->second];
+    return row[*at];
+}
+
+std::optional<std::size_t> RowColumns::index(std::string_view column) const {
+    const auto found = index_.find(column);
+    if (found == index_.end())
+        return std::nullopt;
+    return found->second;
 }
 
 } // namespace caskwell

@@ -4,6 +4,7 @@
 #include "check/delimited_records.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     std::size_t count() const { return count_; }
     // The row's field of the named column; empty when the header or the row has no such field.
     std::string_view field(const DelimitedRecord& row, std::string_view column) const;
+    // The position of the named column; nothing when the header has no such column.
+    std::optional<std::size_t> index(std::string_view column) const;
 
 private:
     std::map<std::string, std::size_t, std::less<>> index_;

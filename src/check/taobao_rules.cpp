@@ -35,30 +35,21 @@ std::vector<PackageProblem> skuProblems(int row, std::string_view price, std::st
     if (skus.empty())
         return problems;
 
-    double lowest = readNumber(skus.front().price);
-    double highest = lowest;
-    double stock = 0;
-    for (const SkuEntry& sku : skus) {
-        lowest = std::min(lowest, readNumber(sku.price));
-        highest = std::max(highest, readNumber(sku.price));
-        stock += readNumber(sku.quantity);
-    }
+    const SkuTotals totals = skuTotals(skus);
     if (const std::optional<double> itemPrice = wholeNumber(price);
-        itemPrice && (*itemPrice < lowest || *itemPrice > highest))
+        itemPrice && priceOutsideSkuRange(*itemPrice, totals))
         problems.push_back({row, ProblemCode::PriceOutsideSkuRange,
                             "价格 " + std::string(price) + " 不在 SKU 价格 " +
-                                formatNumber(lowest) + "～" + formatNumber(highest) + " 之内"});
-    const std::optional<double> itemStock = wholeNumber(num);
-    if (!itemStock || *itemStock != stock)
+                                formatNumber(totals.lowest) + "～" + formatNumber(totals.highest) +
+                                " 之内"});
+    if (stockDiffers(num, totals))
         problems.push_back(
             {row, ProblemCode::StockMismatch,
-             "数量 " + std::string(num) + " 不等于 SKU 数量之和 " + formatNumber(stock)});
+             "数量 " + std::string(num) + " 不等于 SKU 数量之和 " + formatNumber(totals.stock)});
 
     std::map<std::vector<std::string>, int> seen;
     for (const SkuEntry& sku : skus) {
-        std::vector<std::string> values = sku.saleValues;
-        std::sort(values.begin(), values.end());
-        if (++seen[values] != 2)
+        if (++seen[saleCombination(sku)] != 2)
             continue;
         std::string shown;
         for (const std::string& value : sku.saleValues)
@@ -89,6 +80,51 @@ std::vector<SkuEntry> skuEntries(std::string_view skuProps) {
         }
     }
     return entries;
+}
+
+std::string skuPropsText(const std::vector<SkuEntry>& entries) {
+    std::string text;
+    for (const SkuEntry& entry : entries) {
+        text += entry.price + ":" + entry.quantity + "::";
+        for (const std::string& value : entry.saleValues)
+            text += value + ";";
+        if (entry.saleValues.empty())
+            text += ";";
+    }
+    return text;
+}
+
+SkuTotals skuTotals(const std::vector<SkuEntry>& entries) {
+    SkuTotals totals;
+    if (entries.empty())
+        return totals;
+    totals.lowest = totals.highest = readNumber(entries.front().price);
+    totals.lowestPrice = entries.front().price;
+    for (const SkuEntry& sku : entries) {
+        const double price = readNumber(sku.price);
+        if (price < totals.lowest) {
+            totals.lowest = price;
+            totals.lowestPrice = sku.price;
+        }
+        totals.highest = std::max(totals.highest, price);
+        totals.stock += readNumber(sku.quantity);
+    }
+    return totals;
+}
+
+bool priceOutsideSkuRange(double itemPrice, const SkuTotals& totals) {
+    return itemPrice < totals.lowest || itemPrice > totals.highest;
+}
+
+bool stockDiffers(std::string_view num, const SkuTotals& totals) {
+    const std::optional<double> itemStock = wholeNumber(num);
+    return !itemStock || *itemStock != totals.stock;
+}
+
+std::vector<std::string> saleCombination(const SkuEntry& entry) {
+    std::vector<std::string> values = entry.saleValues;
+    std::sort(values.begin(), values.end());
+    return values;
 }
 
 std::vector<PackageProblem> taobaoRowProblems(int row, const RowColumns& columns,

@@ -1,5 +1,6 @@
 // caskwell-cli copy: the copy job of "生成数据包" on the rows of a list file, with the run options
 // from flags instead of the wizard.
+#include "check/problem_report.h"
 #include "cli/cli_host.h"
 #include "cli/commands.h"
 #include "cli/progress_bar.h"
@@ -157,6 +158,8 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         return exitStopped;
     std::cerr << "下载总数： " << counts->total << "  成功下载： " << counts->succeeded
               << "  下载失败： " << counts->failed << std::endl;
+    if (counts->mended)
+        std::cerr << mendSummary(*counts->mended, counts->flagged) << std::endl;
     if (!counts->packageWritten)
         return exitFailed;
     if (args.updateList) {

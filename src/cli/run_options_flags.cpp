@@ -72,6 +72,13 @@ void addRunOptionFlags(CLI::App& command, RunOptionFlags& flags) {
     command.add_flag("--swap-images", flags.swapImages, "swap the first and third main image");
     command.add_flag("--source-link", flags.sourceLink,
                      "append a hidden link to the source item to each description");
+    CLI::Option* mend =
+        command.add_flag("--mend", flags.mend,
+                         "mend what the listing program would refuse where the remedy is certain");
+    command
+        .add_flag("--no-mend", flags.noMend,
+                  "do not mend (default: as the desktop program last chose)")
+        ->excludes(mend);
 }
 
 bool applyRunOptionFlags(const RunOptionFlags& flags, RunOptions& options, std::string& refusal) {
@@ -105,6 +112,7 @@ bool applyRunOptionFlags(const RunOptionFlags& flags, RunOptions& options, std::
     controls.swapImages = flags.swapImages;
     controls.addSourceLink = flags.sourceLink;
     controls.brandOther = flags.brandOther;
+    controls.mend = flags.mend || (options.mend && !flags.noMend);
     const WizardChoicesOutcome outcome = applyWizardChoices(controls, options);
     if (!outcome.accepted) {
         refusal = outcome.refusal ? outcome.refusal->text : "";

@@ -18,6 +18,9 @@ struct RunOptionFlags {
     bool cleanTitle = false;
     bool swapImages = false;
     bool sourceLink = false;
+    // The remembered choice of "修正可能被拒绝的数据" counts when neither is given.
+    bool mend = false;
+    bool noMend = false;
 };
 
 void addRunOptionFlags(CLI::App& command, RunOptionFlags& flags);

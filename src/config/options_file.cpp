@@ -134,6 +134,15 @@ void loadOptions(const AppHome& home, SettingsModel& model) {
     model.setOutputMode(biz ? OutputMode::Biz : OutputMode::Taobao);
 }
 
+bool loadMendOption(const AppHome& home) {
+    return IniFile(home.optionsFile()).document().value("RUN", "mend").value_or(std::string()) ==
+           trueText;
+}
+
+bool saveMendOption(const AppHome& home, bool mend) {
+    return IniFile(home.optionsFile()).write("RUN", "mend", flagText(mend));
+}
+
 SaveOutcome saveOptions(const AppHome& home, SettingsModel& model) {
     const Settings settings = model.snapshot();
     const IniFile file(home.optionsFile());

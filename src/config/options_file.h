@@ -26,6 +26,12 @@ struct SaveOutcome {
     UserMessage message;    // what the host shows
 };
 
+// The run option "修正可能被拒绝的数据" as the options file remembers it; off when the file has
+// no such key.
+bool loadMendOption(const AppHome& home);
+// Remembers the run option; false when the file could not be written.
+bool saveMendOption(const AppHome& home, bool mend);
+
 // "保存配置": writes the keys one at a time, in order. Link handling 3 with an empty replacement
 // link stops after the link handling, with the keys written so far left in the file.
 SaveOutcome saveOptions(const AppHome& home, SettingsModel& model);

@@ -17,6 +17,7 @@ struct RunOptions {
     bool titleCleaning = false;    // "去除标题中的品牌及违规词"
     bool swapImages = false;       // "第1张主图与第3张主图交换"
     bool addSourceLink = false;    // "在描述末尾加上原宝贝链接（透明方式隐藏）"
+    bool mend = false; // "修正可能被拒绝的数据": remembered in the options file
 };
 
 } // namespace caskwell

@@ -18,6 +18,7 @@ WizardChoicesOutcome applyWizardChoices(const WizardChoices& controls, const Run
     options.swapImages = controls.swapImages;
     options.addSourceLink = controls.addSourceLink;
     options.brandOther = controls.brandOther;
+    options.mend = controls.mend;
     return {true, options, std::nullopt};
 }
 

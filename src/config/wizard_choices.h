@@ -21,6 +21,7 @@ struct WizardChoices {
     bool swapImages = false;       // "第1张主图与第3张主图交换"
     bool addSourceLink = false;    // "在描述末尾加上原宝贝链接（透明方式隐藏）"
     bool brandOther = false;       // "品牌改为“other/其他”"
+    bool mend = false;             // "修正可能被拒绝的数据"
 };
 
 struct WizardChoicesOutcome {

@@ -16,10 +16,12 @@
 #include "engine/item_work.h"
 #include "package/biz_row.h"
 #include "package/clean_title.h"
+#include "package/record_mend.h"
 #include "package/taobao_row.h"
 #include "text/log_time.h"
 #include "web/download_failures.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -110,7 +112,30 @@ private:
             return false;
         }
         const bool biz = job.outputMode() == OutputMode::Biz;
-        return job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record));
+        const std::vector<RowMend> mends =
+            options.mend ? mendItem(job, work) : std::vector<RowMend>();
+        if (!job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record)))
+            return false;
+        for (const RowMend& mend : mends)
+            job.appendLog(mendLogLine(work.task.itemNumber, mend));
+        job.countMends(static_cast<int>(mends.size()));
+        return true;
+    }
+
+    // "修正可能被拒绝的数据": the record mended, and the files of main pictures it no longer
+    // names removed.
+    static std::vector<RowMend> mendItem(JobServices& job, ItemWork& work) {
+        const OutputMode mode = job.outputMode();
+        MendOutcome outcome = mendRecord(work.record, mode);
+        const std::string extension = mode == OutputMode::Biz ? ".ali" : ".tbi";
+        std::vector<std::filesystem::path> dropped;
+        for (const std::string& name : outcome.droppedPictures)
+            dropped.push_back(std::filesystem::path(job.imageFolder()) / (name + extension));
+        removeImageFiles(dropped);
+        std::erase_if(work.imageFiles, [&](const std::filesystem::path& file) {
+            return std::ranges::find(dropped, file) != dropped.end();
+        });
+        return std::move(outcome.mends);
     }
 
     EngineEnvironment env_;

@@ -25,6 +25,7 @@ struct CopyJob::Run {
     WorkGate gate{workerCount};
 
     std::atomic<int> finishedItems{0};
+    std::atomic<int> mendCount{0};
     std::atomic<bool> packageWritten{false};
 
     std::mutex jobLock; // guards the four fields below
@@ -99,6 +100,8 @@ public:
         if (failure_.empty())
             failure_ = reason;
     }
+
+    void countMends(int count) override { run_.mendCount += count; }
 
     Settings settings() const override { return job_.settings_.snapshot(); }
     const RunOptions& runOptions() const override { return run_.options; }
@@ -315,6 +318,8 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
     JobCounts counts = run.counts();
     if (written)
         counts.flagged = logPackageCheck(path, log);
+    if (run.options.mend)
+        counts.mended = run.mendCount.load();
 
     setPackagePath(std::nullopt);
     host_.showPackagePath(std::nullopt);

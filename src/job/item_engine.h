@@ -39,6 +39,9 @@ public:
     // Why the current item cannot go into the package, shown to the user with the failed items.
     // The first reason of an item counts.
     virtual void reportFailure(const std::string& reason) { (void)reason; }
+    // How many places of the item's row were mended ("修正可能被拒绝的数据"), told after the row
+    // was added.
+    virtual void countMends(int count) { (void)count; }
 };
 
 class ItemEngine {

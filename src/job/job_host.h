@@ -19,6 +19,8 @@ struct JobCounts {
     int succeeded = 0; // "成功下载"
     int failed = 0;    // "下载失败"
     int flagged = 0;   // items of the written package that the package check expects rejected
+    // Places mended while the rows were built; none when the run did not mend.
+    std::optional<int> mended{};
     // Whether the package was written; when it was not, no item counts as copied.
     bool packageWritten = true;
 };

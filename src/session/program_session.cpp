@@ -17,6 +17,7 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     if (!ensureOptionsFile(home))
         warning += "无法创建配置文件：" + home.optionsFile().string() + "\n";
     loadOptions(home, session->settings);
+    session->runOptions.mend = loadMendOption(home);
     session->hosts = loadServiceHosts(home);
     setWebLimits(loadWebLimits(home));
     if (const Result<void> cookies = sharedCookieStore().attachFile(home.cookieFile()); !cookies)

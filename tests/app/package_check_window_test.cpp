@@ -1,6 +1,7 @@
 // The window's side of the package check and of resuming: the question at "生成数据包" when the
 // package has an unfinished journal, and the table of the "检查数据包" command.
 #include "app/package_check_dialog.h"
+#include "app/package_check_note.h"
 #include "job/job_journal.h"
 #include "text/gbk_codec.h"
 #include "window_fixture.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +107,32 @@ private slots:
         QCOMPARE(table->item(1, 2)->text(), u("价格须大于 0：0"));
         QCOMPARE(table->item(1, 2)->toolTip(), u("bad-price"));
         QVERIFY(dialog.findChild<QLabel*>("checkSummary")->text().contains(u("1 个可能被拒绝")));
+    }
+
+    void mendIsOfferedOnlyWhereARuleMends() {
+        PackageCheck check;
+        check.titles = {"连衣裙"};
+        check.problems = {{1, ProblemCode::NoCategory, "没有类目"}};
+        QVERIFY(
+            !PackageCheckDialog(u("/tmp/goods.csv"), check).findChild<QPushButton*>("mendPackage"));
+        check.problems.push_back({1, ProblemCode::StockMismatch, "数量 9 不等于 SKU 数量之和 8"});
+        PackageCheckDialog dialog(u("/tmp/goods.csv"), check, 2);
+        QVERIFY(dialog.findChild<QPushButton*>("mendPackage"));
+        QVERIFY(dialog.findChild<QLabel*>("checkSummary")
+                    ->text()
+                    .contains(u("已修正 2 处，可能被拒绝 1 个")));
+    }
+
+    void completionNoteGivesBothNumbersAfterAMend() {
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        addPackageCheckNote(window, 1, 3);
+        QCOMPARE(window.findChild<QLabel*>("packageCheckLine")->text(),
+                 u("已修正 3 处，可能被拒绝 1 个"));
+        QWidget plain;
+        plain.setLayout(new QVBoxLayout);
+        addPackageCheckNote(plain, 0);
+        QVERIFY(!plain.findChild<QLabel*>("packageCheckLine"));
     }
 
 private:

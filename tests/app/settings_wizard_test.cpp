@@ -159,6 +159,27 @@ private slots:
         QVERIFY(!f_->session->runOptions.brandOther);
     }
 
+    // "修正可能被拒绝的数据" starts as last confirmed, and a confirm remembers it in the options
+    // file.
+    void mendChoiceIsRemembered() {
+        whenModal("wizard", [](QWidget& wizard) {
+            auto* mend = wizard.findChild<QCheckBox*>("mend");
+            QVERIFY(mend && !mend->isChecked());
+            mend->setChecked(true);
+            clickButton(wizard, u("确认"));
+        });
+        QCOMPARE(f_->window->showWizard(), WizardOutcome::Confirmed);
+        QVERIFY(f_->session->runOptions.mend);
+        QVERIFY(loadMendOption(f_->session->home));
+        bool shownTicked = false;
+        whenModal("wizard", [&shownTicked](QWidget& wizard) {
+            shownTicked = wizard.findChild<QCheckBox*>("mend")->isChecked();
+            clickButton(wizard, u("取消"));
+        });
+        f_->window->showWizard();
+        QVERIFY(shownTicked);
+    }
+
 private:
     QCheckBox& check(const char* name) { return f_->find<QCheckBox>(name); }
     QRadioButton& radio(const char* name) { return f_->find<QRadioButton>(name); }

@@ -86,6 +86,19 @@ TEST_F(OptionsFileTest, AFreshFileLoadsAsTheDefaults) {
     EXPECT_EQ(model.outputMode(), OutputMode::Taobao);
 }
 
+// The run option "修正可能被拒绝的数据" is off until it is remembered, and the default file does
+// not change for it.
+TEST_F(OptionsFileTest, TheMendOptionIsRememberedBesideTheSettings) {
+    ASSERT_TRUE(ensureOptionsFile(home));
+    EXPECT_FALSE(loadMendOption(home));
+    ASSERT_TRUE(saveMendOption(home, true));
+    EXPECT_TRUE(loadMendOption(home));
+    EXPECT_EQ(storedOptions(), defaultFile + "[RUN]\r\nmend=真\r\n");
+    ASSERT_TRUE(saveMendOption(home, false));
+    EXPECT_FALSE(loadMendOption(home));
+    EXPECT_EQ(stored("RUN", "mend"), "假");
+}
+
 TEST_F(OptionsFileTest, AMissingFileLoadsTheEmptyValueStates) {
     model.update([](Settings& s) {
         s.downloadDescriptionImages = true;

@@ -53,13 +53,15 @@ TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
          {.priceOperator = ArithmeticOperator::Subtract,
           .swapImages = true,
           .addSourceLink = true,
-          .brandOther = true},
+          .brandOther = true,
+          .mend = true},
          {.priceOperator = ArithmeticOperator::Multiply,
           .priceOperand = 1.5,
           .roundToWholeYuan = true,
           .brandOther = true,
           .swapImages = true,
-          .addSourceLink = true}},
+          .addSourceLink = true,
+          .mend = true}},
         {"unticked ignores a filled operand",
          {.priceOperator = ArithmeticOperator::Subtract, .operandText = "7", .titleCleaning = true},
          {.priceOperator = ArithmeticOperator::Multiply,
@@ -95,6 +97,7 @@ TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
         EXPECT_EQ(o.titleCleaning, e.titleCleaning) << c.name;
         EXPECT_EQ(o.swapImages, e.swapImages) << c.name;
         EXPECT_EQ(o.addSourceLink, e.addSourceLink) << c.name;
+        EXPECT_EQ(o.mend, e.mend) << c.name;
     }
 }
 

@@ -3,6 +3,10 @@
 #include "e2e/cli_run.h"
 #include "e2e/package_reader.h"
 
+#include "check/mend_rules.h"
+#include "check/package_check.h"
+#include "check/problem_report.h"
+#include "config/options_file.h"
 #include "job/list_file.h"
 #include "package/taobao_package.h"
 #include "text/gbk_codec.h"
@@ -196,6 +200,31 @@ TEST_F(TaobaoCopyTest, RunOptionsShapeTheRows) {
                         "</span></a>"),
               std::string::npos)
         << dress.at("description");
+}
+
+// "修正可能被拒绝的数据", remembered in the options file or given as --mend: every mend is one
+// log line, and the check at the end finds only what no rule mends. --no-mend copies as before.
+TEST_F(TaobaoCopyTest, MendingLeavesOnlyWhatHasNoCertainRemedy) {
+    ASSERT_TRUE(ensureOptionsFile(env_.home()));
+    ASSERT_TRUE(saveMendOption(env_.home(), true));
+    const CliResult mended = copy(sampleIds(1, 22), "mended");
+    ASSERT_EQ(mended.exitCode, 3) << mended.err;
+    const std::size_t mends = linesContaining(mended.out, "修正：第 ");
+    EXPECT_GT(mends, 0u) << mended.out;
+    const PackageCheckResult check = checkPackageFile(packagePath("mended"), imageFolder("mended"));
+    ASSERT_TRUE(check.readable);
+    for (const PackageProblem& problem : check.check.problems)
+        EXPECT_FALSE(isMendable(problem.code)) << problemLine(problem);
+    EXPECT_NE(mended.err.find(mendSummary(static_cast<int>(mends), check.check.flaggedRows())),
+              std::string::npos)
+        << mended.err;
+
+    const CliResult plain = copy(sampleIds(1, 22), "plain", {"--no-mend"});
+    ASSERT_EQ(plain.exitCode, 3) << plain.err;
+    EXPECT_EQ(linesContaining(plain.out, "修正：第 "), 0u);
+    EXPECT_EQ(plain.err.find("已修正"), std::string::npos);
+    EXPECT_GT(checkPackageFile(packagePath("plain"), imageFolder("plain")).check.flaggedRows(),
+              check.check.flaggedRows());
 }
 
 TEST_F(TaobaoCopyTest, ACollectedShopCopiesIntoAPackageOfItsItems) {
