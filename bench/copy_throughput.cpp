@@ -167,7 +167,10 @@ Measurement measure(const BenchOptions& bench, double faultRate, int run) {
     home.create();
     writeServiceHosts(home, market::sampleServiceHosts(market));
     const auto session = openProgramSession(home.root().string());
-    session->settings.update([](Settings& s) { s.loginPromptShown = true; });
+    session->settings.update([&bench](Settings& s) {
+        s.loginPromptShown = true;
+        s.bizOutputTicked = bench.mode == OutputMode::Biz;
+    });
     session->settings.setOutputMode(bench.mode);
 
     const std::vector<std::string> offerIds = benchOfferIds(bench.hostile);

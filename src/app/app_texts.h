@@ -53,6 +53,9 @@ inline constexpr char imported[] = "已经成功导入宝贝列表！";
 inline constexpr char skippedLines[] = "\r\n跳过的无效行：";
 inline constexpr char importedTitle[] = "温馨提示：";
 inline constexpr char exported[] = "宝贝列表已经成功导出！";
+inline constexpr char nothingToExport[] = "列表中没有宝贝，没有可导出的内容！";
+inline constexpr char noCollectMode[] =
+    "请先点上方的“单个采集”、“列表采集”或“店铺采集”选择采集方式，再点“添加到列表”！";
 inline constexpr char hintTitle[] = "提示";
 inline constexpr char unwritableFile[] = "无法写入文件：";
 
@@ -61,11 +64,19 @@ inline constexpr char completionHeading[] = "复制已经完成：";
 inline constexpr char completionTotal[] = "下载总数： ";
 inline constexpr char completionSucceeded[] = "成功下载： ";
 inline constexpr char completionFailed[] = "下载失败： ";
+inline constexpr char completionNotStarted[] = "未开始： ";
 inline constexpr char completionNotWritten[] = "数据包写入失败，宝贝仍在列表中";
 
 // The progress line under the operation log and the list of failed items.
 inline constexpr char progressIdle[] = "就绪";
 inline constexpr char progressJob[] = "已完成：%1/%2  成功：%3  失败：%4";
+inline constexpr char progressNotStarted[] = "  未开始：%1";
+inline constexpr char progressPaused[] = "已暂停  ";
+inline constexpr char progressStoppedUnwritten[] = "已停止，未写入数据包  ";
+inline constexpr char progressNotWritten[] = "数据包写入失败  ";
+inline constexpr char jobPaused[] = "  已暂停，点“继续”接着生成数据包\r\n";
+inline constexpr char jobContinued[] = "  已继续生成数据包\r\n";
+inline constexpr char jobStoppedUnwritten[] = "  已停止，未写入数据包\r\n";
 inline constexpr char progressCollecting[] = "正在读取…";
 inline constexpr char progressPages[] = "已读取列表页：%1/%2  找到宝贝：%3 个";
 inline constexpr char progressAddresses[] = "已读取宝贝地址：%1/%2  找到宝贝：%3 个";
@@ -73,10 +84,11 @@ inline constexpr char progressCollectionOver[] = "读取结束";
 inline constexpr char progressStopped[] = "（已停止）";
 inline constexpr char failedItemsButton[] = "失败宝贝（%1）";
 inline constexpr char failedItemsTitle[] = "失败的宝贝";
-inline constexpr const char* failedItemsColumns[] = {"序号", "ID", "名称", "原因"};
+inline constexpr const char* failedItemsColumns[] = {"序号", "原因", "ID", "名称"};
 inline constexpr char failedItemsCopy[] = "复制到剪贴板";
 inline constexpr char failedItemsClose[] = "关闭";
 inline constexpr char collectionStopped[] = "  已停止读取宝贝列表\r\n";
+inline constexpr char pageRangeCancelled[] = "  已取消读取宝贝列表，未读取任何列表页\r\n";
 
 // Questions and messages beyond the list commands' own.
 inline constexpr char clearQuestion[] = "确定要清空列表吗？";
@@ -85,9 +97,17 @@ inline constexpr char questionCancel[] = "取消";
 inline constexpr char noAddressHandler[] = "系统中没有可以打开网页地址的程序：";
 inline constexpr char noSpreadsheetHandler[] = "表格已保存，但系统中没有可以打开它的程序：";
 inline constexpr char screenshotsFailed[] = "caskwell: cannot save the pictures in ";
+inline constexpr char homeInUse[] = "caskwell: 另一个 Caskwell 正在使用这个数据目录，但没有回应";
 
 inline constexpr char exitTitle[] = "退出程序？";
 inline constexpr char exitQuestion[] = "你是否确定退出程序！";
+inline constexpr char exitDuringJob[] =
+    "正在生成数据包（已完成 %1/%2 个宝贝）。退出将中止本次任务，不写入数据包；"
+    "已完成的宝贝记在任务记录里，宝贝列表也会保留，下次启动后可继续生成。";
+inline constexpr char goingOnWithJob[] = "  将继续未完成的数据包：%1（已完成 %2 个宝贝）\r\n";
+inline constexpr char workListRestored[] = "  已恢复上次的宝贝列表：%1 个宝贝\r\n";
+inline constexpr char workListUnreadable[] = "  上次的宝贝列表无法恢复：%1\r\n";
+inline constexpr char workListNotKept[] = "  宝贝列表无法保存，退出后将丢失：%1\r\n";
 inline constexpr char exitConfirm[] = "确 定";
 inline constexpr char exitCancel[] = "取 消";
 inline constexpr char trayMenuTitle[] = "系统菜单";
@@ -95,8 +115,14 @@ inline constexpr char trayShow[] = "显示主窗口";
 inline constexpr char trayExit[] = "退出程序";
 
 inline constexpr char loginTitle[] = "浏览器（生成数据包前，登陆一下，可以自动匹配属性）";
-inline constexpr char loginNote[] = "1.请勿担心安全问题，本页面是阿里官网网页！\n"
-                                    "2.如果担心安全问题，建议使用小号或子账号登陆。\n"
+// The note's first line is shown only on a page of a configured marketplace host.
+inline constexpr char loginNoteOfficial[] = "1.请勿担心安全问题，本页面是阿里官网网页！";
+inline constexpr char loginNote[] = "2.如果担心安全问题，建议使用小号或子账号登陆。\n"
                                     "3.登陆成功后，关闭该窗口即可！";
+inline constexpr char browserBack[] = "后退";
+inline constexpr char browserReload[] = "刷新";
+inline constexpr char pageVerified[] = "https，证书已验证";
+inline constexpr char pageNotVerified[] = "https，证书未通过验证";
+inline constexpr char pagePlain[] = "http，未加密";
 
 } // namespace caskwell::apptext

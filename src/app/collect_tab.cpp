@@ -61,6 +61,8 @@ CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
     generate = button(apptext::generate, "generate", this);
     pause = button(apptext::pauseCaption, "pause", this);
     stop = button(apptext::stop, "stop", this);
+    // Close together, so that the list needs less height and the log gets more lines.
+    buttons->setSpacing(2);
     for (QPushButton* each : {deleteRows, clearList, importList, exportList, generate, pause, stop})
         buttons->addWidget(each);
     buttons->addStretch();
@@ -71,13 +73,13 @@ CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
     countRow->addWidget(itemCount, 1);
     buttons->addLayout(countRow);
     listRow->addLayout(buttons);
-    layout->addLayout(listRow, 3);
+    layout->addLayout(listRow, 1);
 
     auto* logTabs = new QTabWidget(this);
     log = new OperationLog(logTabs);
     log->setObjectName("operationLog");
     logTabs->addTab(log, QString::fromUtf8(apptext::logTab));
-    layout->addWidget(logTabs, 2);
+    layout->addWidget(logTabs, 1);
     progress = new ProgressLine(this);
     progress->setObjectName("progressLine");
     layout->addWidget(progress);

@@ -9,12 +9,12 @@
 
 namespace caskwell {
 
-CompletionWindow::CompletionWindow(const JobCounts& counts, QWidget* parent)
+CompletionWindow::CompletionWindow(const JobCounts& counts, int notStarted, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName("completionWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(apptext::completionTitle));
-    setFixedSize(212, 148);
+    setFixedSize(212, notStarted > 0 ? 168 : 148);
 
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(QString::fromUtf8(apptext::completionHeading), this);
@@ -27,6 +27,8 @@ CompletionWindow::CompletionWindow(const JobCounts& counts, QWidget* parent)
     addLine(apptext::completionTotal, counts.total, "totalLine");
     addLine(apptext::completionSucceeded, counts.succeeded, "succeededLine");
     addLine(apptext::completionFailed, counts.failed, "failedLine");
+    if (notStarted > 0)
+        addLine(apptext::completionNotStarted, notStarted, "notStartedLine");
     if (!counts.packageWritten) {
         auto* notWritten = new QLabel(QString::fromUtf8(apptext::completionNotWritten), this);
         notWritten->setObjectName("notWrittenLine");

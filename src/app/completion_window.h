@@ -11,7 +11,9 @@ namespace caskwell {
 class CompletionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CompletionWindow(const JobCounts& counts, QWidget* parent = nullptr);
+    // `notStarted`: items of the job never finished (a stop came first), shown on a line of
+    // their own when there are any.
+    CompletionWindow(const JobCounts& counts, int notStarted, QWidget* parent = nullptr);
 
     // Bottom right of the screen's available area (a task bar does not cover it): 10 pixels
     // from its right and 30 from its bottom.

@@ -10,16 +10,26 @@
 
 namespace caskwell {
 
-ExitDialog::ExitDialog(QWidget* parent) : QDialog(parent) {
+ExitDialog::ExitDialog(const QString& jobNote, QWidget* parent) : QDialog(parent) {
     setObjectName("exitDialog");
     setWindowTitle(QString::fromUtf8(apptext::exitTitle));
-    setFixedSize(273, 163);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-    row->addWidget(icon);
-    row->addWidget(new QLabel(QString::fromUtf8(apptext::exitQuestion), this), 1);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* question = new QLabel(this);
+    question->setObjectName("exitText");
+    if (jobNote.isEmpty()) {
+        setFixedSize(273, 163);
+        question->setText(QString::fromUtf8(apptext::exitQuestion));
+    } else {
+        // The note needs more room than the plain question.
+        question->setText(jobNote + "\n\n" + QString::fromUtf8(apptext::exitQuestion));
+        question->setWordWrap(true);
+        question->setMinimumWidth(320);
+    }
+    row->addWidget(question, 1);
     layout->addLayout(row, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -8,7 +8,9 @@ namespace caskwell {
 class ExitDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ExitDialog(QWidget* parent = nullptr);
+    // `jobNote`, when not empty, says above the question that a job is running and what
+    // becomes of it.
+    explicit ExitDialog(const QString& jobNote = {}, QWidget* parent = nullptr);
 };
 
 } // namespace caskwell

@@ -11,26 +11,35 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace caskwell {
 
 namespace {
 
 QStringList cells(const ItemOutcome& item) {
-    return {QString::number(item.itemNumber), qText(item.offerId), qText(item.title),
-            qText(item.reason)};
+    return {QString::number(item.itemNumber), qText(item.reason), qText(item.offerId),
+            qText(item.title)};
+}
+
+// In list order, whatever order the items ended in.
+std::vector<ItemOutcome> inListOrder(std::vector<ItemOutcome> items) {
+    std::ranges::stable_sort(items, {}, &ItemOutcome::itemNumber);
+    return items;
 }
 
 } // namespace
 
 QString failedItemsText(const std::vector<ItemOutcome>& items) {
     QString text;
-    for (const ItemOutcome& item : items)
+    for (const ItemOutcome& item : inListOrder(items))
         text += cells(item).join('\t') + '\n';
     return text;
 }
 
-FailedItemsDialog::FailedItemsDialog(const std::vector<ItemOutcome>& items, QWidget* parent)
+FailedItemsDialog::FailedItemsDialog(const std::vector<ItemOutcome>& unordered, QWidget* parent)
     : QDialog(parent) {
+    const std::vector<ItemOutcome> items = inListOrder(unordered);
     setObjectName("failedItemsDialog");
     setWindowTitle(QString::fromUtf8(apptext::failedItemsTitle));
     resize(640, 320);
@@ -47,8 +56,8 @@ FailedItemsDialog::FailedItemsDialog(const std::vector<ItemOutcome>& items, QWid
         table->addTopLevelItem(new QTreeWidgetItem(cells(item)));
     table->header()->setStretchLastSection(true);
     table->setColumnWidth(0, 50);
-    table->setColumnWidth(1, 110);
-    table->setColumnWidth(2, 240);
+    table->setColumnWidth(1, 260);
+    table->setColumnWidth(2, 110);
     layout->addWidget(table, 1);
 
     auto* buttons = new QHBoxLayout;

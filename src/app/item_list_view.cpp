@@ -9,6 +9,13 @@
 
 namespace caskwell {
 
+namespace {
+
+// The column "宝贝地址".
+constexpr int addressColumn = 2;
+
+} // namespace
+
 ItemListModel::ItemListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ItemListModel::rowCount(const QModelIndex& parent) const {
@@ -72,6 +79,9 @@ ItemListView::ItemListView(ItemList& list, QWidget* parent) : QTreeView(parent),
     header()->setStretchLastSection(false);
     for (int column = 0; column < model_.columnCount(); ++column)
         setColumnWidth(column, apptext::columnWidths[column]);
+    // A larger window gives its room to the addresses.
+    header()->setSectionResizeMode(addressColumn, QHeaderView::Stretch);
+    header()->setMinimumSectionSize(apptext::columnWidths[addressColumn]);
 
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         // The position is the viewport's, below the column headers.
@@ -109,11 +119,12 @@ void ItemListView::refresh() {
             selection.select(model_.index(row, 0), model_.index(row, model_.columnCount() - 1));
         same = same && rowSelected == selectionModel()->isRowSelected(row);
     }
-    if (same)
-        return;
-    showingList_ = true;
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    showingList_ = false;
+    if (!same) {
+        showingList_ = true;
+        selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        showingList_ = false;
+    }
+    emit listShown();
 }
 
 void ItemListView::takeUserSelection() {

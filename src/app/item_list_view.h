@@ -47,6 +47,8 @@ public:
 
 signals:
     void menuRequested(const QPoint& globalPosition);
+    // The view has caught up with a change of the list.
+    void listShown();
 
 private:
     void takeUserSelection();

@@ -67,6 +67,6 @@ int main(int argc, char** argv) {
     caskwell::applyProgramStyle(application);
     caskwell::Program program(reading.line);
     if (!program.start())
-        return 1;
+        return program.handedOver() ? 0 : 1;
     return QApplication::exec();
 }

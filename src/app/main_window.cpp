@@ -9,6 +9,7 @@
 #include "app/completion_window.h"
 #include "app/exit_dialog.h"
 #include "app/failed_items_dialog.h"
+#include "app/file_dialog.h"
 #include "app/header_tool_bar.h"
 #include "app/item_list_view.h"
 #include "app/login_browser.h"
@@ -30,6 +31,7 @@
 #include "collect/address_prompt.h"
 #include "collect/pasted_lines.h"
 #include "config/options_file.h"
+#include "job/default_package_path.h"
 #include "job/list_file.h"
 #include "text/log_time.h"
 
@@ -37,7 +39,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,31 +51,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace caskwell {
-
-namespace {
-
-// A file dialog of the program's own kind, so that it looks the same everywhere.
-QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const char* filter,
-                   const char* suffix) {
-    QFileDialog dialog(parent);
-    dialog.setObjectName("fileDialog");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setNameFilter(qText(filter));
-    dialog.setDefaultSuffix(qText(suffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
-} // namespace
 
 MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEngineFactory engines,
                        QWidget* parent)
-    : QMainWindow(parent), session_(session), browser_(browser), host_(*this, *this),
+    : QMainWindow(parent), session_(session), browser_(browser),
+      workList_(workListFile(session.home)), host_(*this, *this),
       collectWorker_(session.list, session.hosts, *this),
       job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
     setObjectName("mainWindow");
@@ -109,10 +94,68 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
     statusBar()->addWidget(version);
 
     connectCommands();
-    job_.setResumeQuestion(
-        [this](const std::string&, int rows) { return askResumeQuestion(this, rows); });
+    // A tab chosen by its own tab shows its banner, as its tool-bar item does.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (toolBarChoice(banner_->picture()).tab == static_cast<MainTab>(index))
+            return;
+        const int item = bannerItemOf(static_cast<MainTab>(index));
+        banner_->setPicture(item);
+        banner_->setPrompt(QString::fromStdString(toolBarChoice(item).bannerPrompt));
+    });
+    job_.setResumeQuestion([this](const std::string& journalPath, int rows) {
+        if (journalPath == acceptedJournal_)
+            return ResumeAnswer::Resume;
+        return askResumeQuestion(this, rows);
+    });
     resize(703, 625);
     tabs_->setCurrentIndex(static_cast<int>(MainTab::Start));
+    restoreWorkList();
+    connect(collect_->listView, &ItemListView::listShown, this, &MainWindow::keepWorkList);
+}
+
+int MainWindow::bannerItemOf(MainTab tab) {
+    switch (tab) {
+    case MainTab::Start:
+        return 1;
+    case MainTab::Collect:
+        // The item of the collect mode in effect; "单个采集" before one was chosen.
+        switch (collectWorker_.collector().mode()) {
+        case CollectMode::List:
+            return 3;
+        case CollectMode::Shop:
+            return 4;
+        default:
+            return 2;
+        }
+    case MainTab::Settings:
+        return 5;
+    case MainTab::Help:
+        return 6;
+    }
+    return 1;
+}
+
+void MainWindow::restoreWorkList() {
+    Result<std::vector<ItemEntry>> restored = workList_.restore();
+    if (!restored) {
+        appendLog(qText(logTime()) +
+                  QString::fromUtf8(apptext::workListUnreadable).arg(qText(restored.reason())));
+        return;
+    }
+    if (restored->empty())
+        return;
+    session_.list.assign(std::move(*restored));
+    setItemCount(session_.list.size());
+    appendLog(qText(logTime()) +
+              QString::fromUtf8(apptext::workListRestored).arg(session_.list.size()));
+}
+
+void MainWindow::keepWorkList() {
+    const Result<void> kept = workList_.keep(session_.list.entries());
+    if (!kept && workListKept_)
+        appendLog(qText(logTime()) +
+                  QString::fromUtf8(apptext::workListNotKept).arg(qText(kept.reason())));
+    workListKept_ = kept.ok();
 }
 
 MainWindow::~MainWindow() {
@@ -140,8 +183,12 @@ void MainWindow::connectCommands() {
     CollectTab& tab = *collect_;
     connect(tab.generate, &QPushButton::clicked, this, &MainWindow::generate);
     connect(tab.pause, &QPushButton::clicked, this, [this] {
-        collect_->pause->setText(
-            qText(job_.togglePause() ? apptext::continueCaption : apptext::pauseCaption));
+        const bool paused = job_.togglePause();
+        collect_->pause->setText(qText(paused ? apptext::continueCaption : apptext::pauseCaption));
+        if (!jobRunning_)
+            return;
+        appendLog(qText(logTime() + (paused ? apptext::jobPaused : apptext::jobContinued)));
+        collect_->progress->setPaused(paused);
     });
     connect(tab.stop, &QPushButton::clicked, this, &MainWindow::stop);
     connect(tab.addToList, &QPushButton::clicked, this, &MainWindow::addToList);
@@ -216,10 +263,17 @@ void MainWindow::chooseToolBarItem(int item) {
 void MainWindow::askExit() {
     if (exiting_)
         return;
-    ExitDialog dialog(this);
+    QString jobNote;
+    if (jobRunning_) {
+        const JobCounts counts = job_.counts();
+        jobNote =
+            QString::fromUtf8(apptext::exitDuringJob).arg(job_.finishedItems()).arg(counts.total);
+    }
+    ExitDialog dialog(jobNote, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     exiting_ = true;
+    keepWorkList();
     // The program ends at once, not after the download in flight.
     collectWorker_.stop();
     emit exitConfirmed();
@@ -253,14 +307,47 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::generate() {
     if (waitingForBrandWords_ || collectWorker_.isRunning())
         return;
+    offerUnfinishedJob();
     job_.start();
     // The start ticks the login-prompt box when it showed the prompt.
     settings_->showSettings();
 }
 
+void MainWindow::offerUnfinishedJob() {
+    // A chosen package's own journal is asked about when the job starts.
+    if (jobRunning_ || job_.packagePath())
+        return;
+    std::optional<UnfinishedPackage> found =
+        findUnfinishedPackage(defaultPackageFolder(desktopDirectory()));
+    if (!found || !offeredJournals_.insert(found->journalPath).second)
+        return;
+    const std::vector<JournalRecord>& records = found->contents.records;
+    const int rows = static_cast<int>(records.size());
+    const QString package = QString::fromStdString(found->packagePath);
+    if (!askToGoOnWith(this, QFileInfo(package).fileName(), rows))
+        return;
+    acceptedJournal_ = found->journalPath;
+    job_.setPackagePath(found->packagePath);
+    showSavePath(package);
+    if (session_.list.size() == 0) {
+        std::vector<JournalRecord> inOrder = records;
+        std::ranges::stable_sort(inOrder, {}, &JournalRecord::itemNumber);
+        std::vector<ItemEntry> entries;
+        for (JournalRecord& record : inOrder)
+            entries.push_back(std::move(record.entry));
+        session_.list.assign(std::move(entries));
+        setItemCount(session_.list.size());
+    }
+    appendLog(qText(logTime()) + QString::fromUtf8(apptext::goingOnWithJob).arg(package).arg(rows));
+}
+
 void MainWindow::addToList() {
     if (collectWorker_.isRunning() || jobRunning_ || exiting_)
         return;
+    if (collectWorker_.collector().mode() == CollectMode::None) {
+        showMessage(qText(apptext::noCollectMode), qText(apptext::hintTitle));
+        return;
+    }
     // The user goes on pasting addresses; the button about to be disabled must not pass the
     // focus on to the save-path box.
     collect_->addressBox->setFocus();
@@ -270,28 +357,58 @@ void MainWindow::addToList() {
 }
 
 void MainWindow::stop() {
-    if (collectWorker_.isRunning())
+    if (collectWorker_.isRunning()) {
         collectWorker_.stop();
-    else
-        job_.stop();
+        return;
+    }
+    if (!job_.isRunning())
+        return;
+    // The workers are held while the question is open: what "是" writes is what the user saw.
+    const bool wasPaused = collect_->pause->text() == qText(apptext::continueCaption);
+    if (!wasPaused)
+        job_.pause();
+    const StopAnswer answer = askStop();
+    const bool stopped = job_.stop(answer);
+    if (!wasPaused)
+        job_.togglePause();
+    if (stopped && answer == StopAnswer::No) {
+        appendLog(qText(logTime() + apptext::jobStoppedUnwritten));
+        collect_->progress->jobStoppedUnwritten();
+    }
 }
 
 void MainWindow::chooseSavePath() {
-    const QString chosen =
-        chooseFile(this, QFileDialog::AcceptSave, apptext::packageFileFilter, "csv");
+    const QString chosen = chooseFile(this, QFileDialog::AcceptSave, apptext::packageFileFilter,
+                                      "csv", dialogFolder());
     if (chosen.isEmpty())
         return;
     const SavePathChoice choice = caskwell::chooseSavePath(chosen.toStdString());
-    const QString shown = QString::fromStdString(choice.boxText);
-    collect_->savePath->setText(shown);
-    job_.setPackagePath(choice.boxText);
-    if (choice.refused)
+    // A refused name keeps the path chosen before.
+    if (choice.refused) {
         showMessage(qText(apptext::badFileName), qText(apptext::hintTitle));
+        return;
+    }
+    collect_->savePath->setText(QString::fromStdString(choice.boxText));
+    job_.setPackagePath(choice.boxText);
+}
+
+QString MainWindow::dialogFolder() const {
+    if (const std::optional<std::string> chosen = job_.packagePath()) {
+        const std::filesystem::path folder = std::filesystem::path(*chosen).parent_path();
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error))
+            return QString::fromStdString(folder.string());
+    }
+    const std::filesystem::path packages = defaultPackageFolder(desktopDirectory());
+    std::error_code error;
+    if (std::filesystem::is_directory(packages, error))
+        return QString::fromStdString(packages.string());
+    return QString::fromStdString(desktopDirectory());
 }
 
 void MainWindow::importList() {
     const QString chosen =
-        chooseFile(this, QFileDialog::AcceptOpen, apptext::listFileFilter, "txt");
+        chooseFile(this, QFileDialog::AcceptOpen, apptext::listFileFilter, "txt", dialogFolder());
     if (chosen.isEmpty())
         return;
     // A file that cannot be read or is no list leaves the list as it was.
@@ -312,10 +429,12 @@ void MainWindow::importList() {
 }
 
 void MainWindow::exportList() {
-    if (session_.list.size() == 0)
+    if (session_.list.size() == 0) {
+        showMessage(qText(apptext::nothingToExport), qText(apptext::hintTitle));
         return;
+    }
     const QString chosen =
-        chooseFile(this, QFileDialog::AcceptSave, apptext::listFileFilter, "txt");
+        chooseFile(this, QFileDialog::AcceptSave, apptext::listFileFilter, "txt", dialogFolder());
     if (chosen.isEmpty())
         return;
     if (const Result<void> written = exportListFile(chosen.toStdString(), session_.list.entries());
@@ -422,7 +541,16 @@ void MainWindow::itemFinished(const ItemOutcome& outcome) {
 }
 
 void MainWindow::showCompletionWindow(const JobCounts& counts) {
-    auto* window = new CompletionWindow(counts, this);
+    // One count in the progress line and the window: the failed items are those told failed,
+    // the rest of the job's items were never finished.
+    JobCounts shown = counts;
+    int notStarted = 0;
+    if (counts.packageWritten) {
+        shown.failed = collect_->progress->failedCount();
+        notStarted = std::max(0, counts.total - counts.succeeded - shown.failed);
+    }
+    collect_->progress->jobEnded(shown, notStarted);
+    auto* window = new CompletionWindow(shown, notStarted, this);
     addPackageCheckNote(*window, counts.flagged, counts.mended);
     window->show();
 }
@@ -444,7 +572,8 @@ WizardOutcome MainWindow::showWizard() {
 }
 
 void MainWindow::showLoginBrowser() {
-    LoginBrowser browser(browser_, loginAddress(session_.hosts), this);
+    LoginBrowser browser(browser_, loginAddress(session_.hosts), marketplaceHosts(session_.hosts),
+                         this);
     browser.exec();
 }
 
@@ -458,8 +587,10 @@ void MainWindow::clearPastedLines() {
 
 std::optional<PageRange> MainWindow::askPageRange(int pageCount) {
     PageRangeDialog dialog(pageCount, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
+        appendLog(qText(logTime() + apptext::pageRangeCancelled));
         return std::nullopt;
+    }
     return dialog.range();
 }
 

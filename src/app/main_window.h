@@ -5,10 +5,15 @@
 
 #include "app/collect_worker.h"
 #include "app/gui_job_host.h"
+#include "app/tool_bar_choice.h"
+#include "app/work_list_store.h"
 #include "job/copy_job.h"
 #include "session/program_session.h"
 
 #include <QMainWindow>
+
+#include <set>
+#include <string>
 
 class QTabWidget;
 class QUrl;
@@ -41,6 +46,10 @@ public:
     void prepareCollection(int item, const QString& address);
     // "添加到列表": starts collecting; collectionFinished follows when it has ended.
     void addToList();
+    // Looks for an unfinished job's journal in the package folder and offers to go on with it:
+    // its package becomes the chosen one, and an empty list takes the rows the journal names.
+    // Asked once per journal while the program runs.
+    void offerUnfinishedJob();
     bool isCollecting() const { return collectWorker_.isRunning(); }
 
     // The copy job's host operations, on the GUI thread.
@@ -88,6 +97,14 @@ private:
     void updateControls();
     // Opens `address` with the desktop's handler; says so when there is none.
     void openWithHandler(const QUrl& address, const QString& noHandlerMessage);
+    // The work list of the last run, with a log line saying how many rows came back.
+    void restoreWorkList();
+    // The tool-bar item whose banner a tab shows.
+    int bannerItemOf(MainTab tab);
+    // Where a file dialog opens: the chosen package's folder, else the default package folder,
+    // else the desktop.
+    QString dialogFolder() const;
+    void keepWorkList();
 
     ProgramSession& session_;
     BrowserProfile& browser_;
@@ -99,6 +116,10 @@ private:
     bool waitingForBrandWords_ = false;
     bool jobRunning_ = false;
     bool exiting_ = false;
+    WorkListStore workList_;
+    std::set<std::string> offeredJournals_; // unfinished journals already offered
+    std::string acceptedJournal_;           // the one the user chose to go on with
+    bool workListKept_ = true;              // the last keep worked; a failure is logged once
     GuiJobHost host_;
     // Last: the threads of the collection and the job end before anything they report to.
     CollectWorker collectWorker_;

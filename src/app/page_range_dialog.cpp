@@ -3,7 +3,6 @@
 
 #include "collect/collect_texts.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,12 +59,6 @@ void PageRangeDialog::confirm() {
     message_->hide();
     range_ = range;
     accept();
-}
-
-void PageRangeDialog::reject() {}
-
-void PageRangeDialog::closeEvent(QCloseEvent* event) {
-    event->ignore();
 }
 
 } // namespace caskwell

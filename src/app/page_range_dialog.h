@@ -1,6 +1,6 @@
 #pragma once
-// "待列出宝贝数量太多！": asks which pages of a long list to read. Only a valid range and "确定"
-// leave it; the close box and Escape do not.
+// "待列出宝贝数量太多！": asks which pages of a long list to read. "确定" takes only a valid
+// range; the close box and Escape cancel, and no page is read.
 
 #include "collect/page_range.h"
 
@@ -17,11 +17,6 @@ public:
     PageRangeDialog(int pageCount, QWidget* parent = nullptr);
 
     PageRange range() const { return range_; }
-
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void confirm();

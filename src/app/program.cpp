@@ -7,10 +7,12 @@
 #include "app/message_boxes.h"
 #include "app/qt_text.h"
 #include "app/quit_on_signals.h"
+#include "app/single_instance.h"
 #include "app/splash_window.h"
 #include "app/toolkit_language.h"
 #include "app/tray_icon.h"
 #include "app/wizard_dialog.h"
+#include "config/app_home.h"
 #include "demo/demo_market.h"
 #include "session/program_session.h"
 #include "text/log_time.h"
@@ -44,11 +46,22 @@ Program::~Program() {
 bool Program::start() {
     quitOnSignals_ = std::make_unique<QuitOnSignals>();
     useChineseTexts(*QCoreApplication::instance());
+
+    std::string home = commandLine_.home;
+    if (!commandLine_.demo) {
+        // Two programs on one home would write the same files: the later one hands over.
+        instance_ = std::make_unique<SingleInstance>(AppHome::open(home).dataFolder());
+        if (!instance_->claim()) {
+            handedOver_ = true;
+            if (!instance_->raiseFirst())
+                std::cerr << apptext::homeInUse << "\n";
+            return false;
+        }
+    }
     auto splash = std::make_unique<SplashWindow>();
     splash->show();
     splash->setProgress(0);
 
-    std::string home = commandLine_.home;
     if (commandLine_.demo) {
         try {
             demo_ = std::make_unique<DemoMarket>();
@@ -85,6 +98,9 @@ bool Program::start() {
     splash->setProgress(85);
 
     tray_ = std::make_unique<TrayIcon>(*window_);
+    if (instance_)
+        connect(instance_.get(), &SingleInstance::raiseRequested, tray_.get(),
+                &TrayIcon::restoreWindow);
     splash->setProgress(100);
     QTimer::singleShot(splashLingerMs, this, [this, splash = splash.release()] {
         splash->close();
@@ -120,6 +136,7 @@ void Program::showMainWindow() {
     if (!session_->warning.empty())
         showMessageBox(window_.get(), QString::fromStdString(session_->warning),
                        QString::fromUtf8("提示"));
+    window_->offerUnfinishedJob();
 }
 
 void Program::saveScreenshots() {

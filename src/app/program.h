@@ -17,6 +17,7 @@ class BrowserProfile;
 class DemoMarket;
 class MainWindow;
 class QuitOnSignals;
+class SingleInstance;
 class TrayIcon;
 struct ProgramSession;
 
@@ -26,8 +27,11 @@ public:
     explicit Program(CommandLine commandLine);
     ~Program() override;
 
-    // Runs the start-up up to the visible main window; false when the program cannot run.
+    // Runs the start-up up to the visible main window; false when the program cannot run, or
+    // when another program holds the home (then handedOver()).
     bool start();
+    // Another program holds the home and was asked to bring its window forward.
+    bool handedOver() const { return handedOver_; }
 
     MainWindow* window() { return window_.get(); }
 
@@ -36,9 +40,11 @@ private:
     void saveScreenshots();
 
     CommandLine commandLine_;
+    bool handedOver_ = false;
     // In the order they are needed; they go in reverse.
     std::unique_ptr<QuitOnSignals> quitOnSignals_;
     std::unique_ptr<DemoMarket> demo_;
+    std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<ProgramSession> session_;
     std::unique_ptr<BrowserProfile> browser_;
     std::unique_ptr<MainWindow> window_;

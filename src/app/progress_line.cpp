@@ -37,7 +37,32 @@ void ProgressLine::startJob(int total) {
     total_ = total;
     done_ = 0;
     copied_ = 0;
+    notStarted_ = 0;
+    endFailed_.reset();
+    state_ = JobState::Running;
     failed_.clear();
+    showJobCounts();
+}
+
+void ProgressLine::setPaused(bool paused) {
+    if (state_ != JobState::Running && state_ != JobState::Paused)
+        return;
+    state_ = paused ? JobState::Paused : JobState::Running;
+    showJobCounts();
+}
+
+void ProgressLine::jobStoppedUnwritten() {
+    state_ = JobState::StoppedUnwritten;
+    showJobCounts();
+}
+
+void ProgressLine::jobEnded(const JobCounts& counts, int notStarted) {
+    state_ = counts.packageWritten ? JobState::Ended : JobState::NotWritten;
+    total_ = counts.total;
+    copied_ = counts.succeeded;
+    endFailed_ = counts.failed;
+    notStarted_ = notStarted;
+    done_ = std::max(done_, counts.total - notStarted);
     showJobCounts();
 }
 
@@ -51,11 +76,18 @@ void ProgressLine::itemFinished(const ItemOutcome& outcome) {
 }
 
 void ProgressLine::showJobCounts() {
-    text_->setText(QString::fromUtf8(apptext::progressJob)
+    QString text = QString::fromUtf8(apptext::progressJob)
                        .arg(done_)
                        .arg(total_)
                        .arg(copied_)
-                       .arg(failed_.size()));
+                       .arg(endFailed_.value_or(static_cast<int>(failed_.size())));
+    if (notStarted_ > 0)
+        text += QString::fromUtf8(apptext::progressNotStarted).arg(notStarted_);
+    const char* prefix = state_ == JobState::Paused             ? apptext::progressPaused
+                         : state_ == JobState::StoppedUnwritten ? apptext::progressStoppedUnwritten
+                         : state_ == JobState::NotWritten       ? apptext::progressNotWritten
+                                                                : "";
+    text_->setText(QString::fromUtf8(prefix) + text);
     bar_->setRange(0, std::max(total_, 1));
     bar_->setValue(std::min(done_, std::max(total_, 1)));
     failures_->setText(QString::fromUtf8(apptext::failedItemsButton).arg(failed_.size()));

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -23,6 +24,14 @@ public:
     // A copy job of `total` items begins: the counts start again.
     void startJob(int total);
     void itemFinished(const ItemOutcome& outcome);
+    void setPaused(bool paused);
+    // The job was stopped without a package.
+    void jobStoppedUnwritten();
+    // The job's end: the counts the completion window shows, which take the place of those
+    // told item by item (an item cut off by a stop was never told).
+    void jobEnded(const JobCounts& counts, int notStarted);
+    // Items of the running or last job told as failed.
+    int failedCount() const { return static_cast<int>(failed_.size()); }
 
     // A collection begins; until its first progress the bar only shows that it works.
     void startCollection();
@@ -42,9 +51,15 @@ private:
     QLabel* text_;
     QProgressBar* bar_;
     QPushButton* failures_;
+    // What the job's counts are prefixed with.
+    enum class JobState { Running, Paused, StoppedUnwritten, Ended, NotWritten };
+
     int total_ = 0;
     int done_ = 0;
     int copied_ = 0;
+    int notStarted_ = 0;
+    std::optional<int> endFailed_; // the failed items the job's end counted
+    JobState state_ = JobState::Running;
     std::vector<ItemOutcome> failed_;
     bool collectionShown_ = false; // a collection's progress has been shown
 };

@@ -30,6 +30,13 @@ constexpr std::pair<const char*, ArithmeticOperator> priceOperators[] = {
     {"除", ArithmeticOperator::Divide}};
 // The entry of the rounding list that rounds to whole yuan; the one before it does not round.
 constexpr int wholeYuanEntry = 1;
+constexpr char wizardNote[] =
+    "说明：\n"
+    "1.去除标题中的品牌及违规词：按品牌词库去掉标题中的品牌词和违规词，减少上架被拒。\n"
+    "2.在描述末尾加上原宝贝链接：链接透明隐藏，买家看不到，方便以后找到原宝贝。\n"
+    "3.第1张主图与第3张主图交换：首图与原宝贝不同。\n"
+    "4.品牌改为“other/其他”：宝贝的品牌属性填为other/其他。\n"
+    "5.调整价格：所有价格按所选的加、减、乘、除和后面的数值计算，可选元以下四舍五入。";
 
 // A drop-down list with nothing chosen yet.
 QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items) {
@@ -112,7 +119,13 @@ QWidget* WizardDialog::firstStep() {
     priceRow->addWidget(priceRounding_);
     priceRow->addStretch();
     grid->addLayout(priceRow, 2, 0, 1, 3);
-    grid->setRowStretch(3, 1);
+    // What each choice does, in the room below them.
+    auto* note = new QLabel(qText(wizardNote), page);
+    note->setObjectName("wizardNote");
+    note->setWordWrap(true);
+    note->setContentsMargins(0, 16, 0, 0);
+    grid->addWidget(note, 3, 0, 1, 3);
+    grid->setRowStretch(4, 1);
     return page;
 }
 

@@ -14,40 +14,6 @@ namespace caskwell {
 
 namespace {
 
-// The operand as plain ASCII when it is a plain non-negative decimal number ("12", "1.5", ".5");
-// full-width digits and the full-width full stop count as theirs. Nothing for a sign, a comma, an
-// exponent, letters or an empty text, which the wizard's reading would turn into another number.
-std::optional<std::string> plainOperand(std::string_view text) {
-    // In UTF-8 the full-width digits "０".."９" are EF BC 90..99, the full stop "．" is EF BC 8E.
-    constexpr std::string_view fullWidthLead = "\xEF\xBC";
-    std::string ascii;
-    bool digit = false;
-    bool stop = false;
-    while (!text.empty()) {
-        char c = text.front();
-        std::size_t length = 1;
-        if (text.size() >= 3 && text.starts_with(fullWidthLead)) {
-            const auto last = static_cast<unsigned char>(text[2]);
-            if (last >= 0x90 && last <= 0x99)
-                c = static_cast<char>('0' + (last - 0x90));
-            else if (last == 0x8E)
-                c = '.';
-            length = 3;
-        }
-        if (c == '.' && !stop)
-            stop = true;
-        else if (c >= '0' && c <= '9')
-            digit = true;
-        else
-            return std::nullopt;
-        ascii += c;
-        text.remove_prefix(length);
-    }
-    if (!digit)
-        return std::nullopt;
-    return ascii;
-}
-
 // "div" with an operand that reads as zero: every price would become infinite.
 bool dividesByZero(std::string_view price) {
     if (!price.starts_with("div:"))

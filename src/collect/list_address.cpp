@@ -12,17 +12,21 @@ std::string between(std::string_view text, std::string_view left, std::string_vi
     return trimText(textBetween(text, left, right, 0, true));
 }
 
-// The address without its page numbers: every "&pageNum=" with the digits after it, so that
-// "keywords=abc&pageNum=12" stays the search for abc.
+// The address without its page numbers: every "&pageNum=" with the digits after it, and a
+// "pageNum=" with its digits right after the "?", so that "keywords=abc&pageNum=12" stays the
+// search for abc.
 std::string withoutPageNumbers(std::string address) {
-    constexpr std::string_view parameter = "&pageNum=";
-    for (std::size_t at = address.find(parameter); at != std::string::npos;
-         at = address.find(parameter, at)) {
-        std::size_t end = at + parameter.size();
-        while (end < address.size() && address[end] >= '0' && address[end] <= '9')
-            ++end;
-        address.erase(at, end - at);
-    }
+    const auto eraseNumbers = [&address](std::string_view parameter, std::size_t keep) {
+        for (std::size_t at = address.find(parameter); at != std::string::npos;
+             at = address.find(parameter, at + keep)) {
+            std::size_t end = at + parameter.size();
+            while (end < address.size() && address[end] >= '0' && address[end] <= '9')
+                ++end;
+            address.erase(at + keep, end - at - keep);
+        }
+    };
+    eraseNumbers("&pageNum=", 0);
+    eraseNumbers("?pageNum=", 1);
     return address;
 }
 

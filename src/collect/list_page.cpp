@@ -41,7 +41,9 @@ std::string listPageAddress(CollectMode mode, const CrawlState& state, int page)
         return shop + "/search.htm?&search=y&catId=" + state.listKey +
                "&viewType=grid&orderType=_hotsell&pageNum=" + number;
     case ListKind::OfferList:
-        return state.listKey + "&pageNum=" + number;
+        // An address without a query of its own starts one: after the path the number would
+        // only change the file name the shop is asked for.
+        return state.listKey + (contains(state.listKey, "?") ? "&pageNum=" : "?pageNum=") + number;
     case ListKind::None:
         break;
     }

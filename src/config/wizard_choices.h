@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace caskwell {
 
@@ -30,8 +31,15 @@ struct WizardChoicesOutcome {
     std::optional<UserMessage> refusal; // shown when not accepted
 };
 
+// The operand as plain ASCII when it is a plain non-negative decimal number ("12", "1.5", ".5");
+// full-width digits and the full-width full stop count as theirs. Nothing for a sign, a comma, an
+// exponent, letters or an empty text, which would otherwise be read as another number.
+std::optional<std::string> plainOperand(std::string_view text);
+
 // The operator, operand and rounding are taken over only when "调整价格" is ticked; otherwise
-// they keep the values of `current`. The operand is the box's leading number, 0 when none.
+// they keep the values of `current`. With it ticked, an empty operand, an operand that is not a
+// plain number and a missing operator are refused: each would change every price into a wrong
+// one, or none, without a word.
 WizardChoicesOutcome applyWizardChoices(const WizardChoices& controls, const RunOptions& current);
 
 } // namespace caskwell

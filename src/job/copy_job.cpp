@@ -20,6 +20,7 @@ struct CopyJob::Run {
     OutputMode mode = OutputMode::Taobao;
     RunOptions options;
     std::string packagePath;
+    bool defaultPath = false; // made by the start: a time-stamped name on the desktop
     std::string imageFolder;
     WorkerEngineMaker engines;
     WorkGate gate{workerCount};
@@ -135,13 +136,17 @@ bool CopyJob::start() {
         return false;
     }
 
+    // What the configuration tab shows decides the package's kind, name, wizard and rows.
+    const OutputMode chosenMode =
+        settings_.snapshot().bizOutputTicked ? OutputMode::Biz : OutputMode::Taobao;
     std::optional<std::string> chosenPath = packagePath();
+    const bool defaultPath = !chosenPath;
     if (!chosenPath) {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        chosenPath = defaultPackagePath(host_.desktopDirectory(),
-                                        settings_.snapshot().bizOutputTicked, local);
+        chosenPath =
+            defaultPackagePath(host_.desktopDirectory(), chosenMode == OutputMode::Biz, local);
         setPackagePath(chosenPath);
         host_.showPackagePath(chosenPath);
     }
@@ -189,7 +194,7 @@ bool CopyJob::start() {
     }
 
     // A resumed job keeps the package kind of its rows.
-    const OutputMode mode = unfinished ? unfinished->mode : settings_.outputMode();
+    const OutputMode mode = unfinished ? unfinished->mode : chosenMode;
     if (mode == OutputMode::Taobao && host_.showWizard() == WizardOutcome::Cancelled)
         return false;
 
@@ -203,6 +208,7 @@ bool CopyJob::start() {
     run->mode = mode;
     run->options = runOptions_;
     run->packagePath = packagePath;
+    run->defaultPath = defaultPath;
     run->engines = engines_();
     run->imageFolder = imageFolderFor(packagePath);
     std::error_code error;
@@ -321,8 +327,12 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
     if (run.options.mend)
         counts.mended = run.mendCount.load();
 
-    setPackagePath(std::nullopt);
-    host_.showPackagePath(std::nullopt);
+    // A path the user chose stays for the next run, and so does one whose package could not be
+    // written (its journal waits there); a written time-stamped name gives way to a new one.
+    if (written && run.defaultPath) {
+        setPackagePath(std::nullopt);
+        host_.showPackagePath(std::nullopt);
+    }
     // The list loses only rows that a written package holds.
     if (written) {
         list_.removeSelected();
@@ -386,15 +396,16 @@ void CopyJob::stop() {
     stop(host_.askStop());
 }
 
-void CopyJob::stop(StopAnswer answer) {
+bool CopyJob::stop(StopAnswer answer) {
     if (answer == StopAnswer::Cancel || !run_ || !run_->gate.stop())
-        return;
+        return false;
     if (answer == StopAnswer::Yes) {
         finish(*run_, {});
-        return;
+        return true;
     }
     host_.setIdleControls();
     becomeIdle();
+    return true;
 }
 
 bool CopyJob::isRunning() const {

@@ -48,7 +48,8 @@ public:
     void setResumeQuestion(ResumeQuestion question) { resumeQuestion_ = std::move(question); }
 
     // Where the next run writes its package; none lets that run make a time-stamped path on the
-    // desktop. A run that wrote (or failed to write) its package leaves none chosen.
+    // desktop. A run that wrote its package to such a path leaves none chosen; a chosen path, and
+    // one whose package could not be written, stays.
     void setPackagePath(std::optional<std::string> path);
     std::optional<std::string> packagePath() const;
 
@@ -63,7 +64,8 @@ public:
     void stop();
     // Acts on a stop answer: "是" ends the workers and writes what is done, "否" ends them and
     // writes nothing, cancel changes nothing. A job whose end has begun is not affected.
-    void stop(StopAnswer answer);
+    // Returns whether the answer ended the job.
+    bool stop(StopAnswer answer);
 
     // Whether a job is running or paused.
     bool isRunning() const;

@@ -61,8 +61,12 @@ std::string timeStampText(const std::tm& t) {
     return std::to_string(now - secondsOf(3000, 1, 1, 8, 0, 0));
 }
 
+std::string defaultPackageFolder(const std::string& desktop) {
+    return desktop + "/Tamberly生成数据包";
+}
+
 std::string defaultPackagePath(const std::string& desktop, bool bizPackage, const std::tm& now) {
-    const std::string folder = desktop + "/Tamberly生成数据包";
+    const std::string folder = defaultPackageFolder(desktop);
     // A folder that cannot be made shows up as a failed write at the end of the run.
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -14,6 +14,9 @@ std::string desktopDirectory();
 // Whole seconds from 3000-01-01 08:00:00 to the given local time: negative, with its sign.
 std::string timeStampText(const std::tm& localTime);
 
+// desktop + "/Tamberly生成数据包": where packages go when the user chose no path.
+std::string defaultPackageFolder(const std::string& desktop);
+
 // desktop + "/Tamberly生成数据包/" + ("aliS" for a Business Assistant package, else "aliT") +
 // the time stamp + ".csv". Creates the folder.
 std::string defaultPackagePath(const std::string& desktop, bool bizPackage, const std::tm& now);

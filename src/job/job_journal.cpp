@@ -2,6 +2,7 @@
 
 #include "files/file_read.h"
 #include "files/file_write.h"
+#include "files/system_error_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,13 +95,36 @@ void syncFolder(const std::filesystem::path& file) {
 }
 
 std::string systemReason() {
-    return std::generic_category().message(errno);
+    return systemErrorText(errno);
 }
 
 } // namespace
 
 std::string journalPathFor(std::string_view packagePath) {
     return std::string(packagePath) + ".journal";
+}
+
+std::optional<UnfinishedPackage> findUnfinishedPackage(const std::filesystem::path& folder) {
+    constexpr std::string_view suffix = ".journal";
+    std::optional<UnfinishedPackage> newest;
+    std::filesystem::file_time_type newestTime{};
+    std::error_code error;
+    for (const std::filesystem::directory_entry& file :
+         std::filesystem::directory_iterator(folder, error)) {
+        const std::string path = file.path().string();
+        if (!path.ends_with(suffix) || !file.is_regular_file(error))
+            continue;
+        const std::filesystem::file_time_type written = file.last_write_time(error);
+        if (error || (newest && written <= newestTime))
+            continue;
+        std::optional<JournalContents> contents = readJournal(file.path());
+        if (!contents || contents->records.empty())
+            continue;
+        newest = UnfinishedPackage{path.substr(0, path.size() - suffix.size()), path,
+                                   std::move(*contents)};
+        newestTime = written;
+    }
+    return newest;
 }
 
 std::string journalHeaderBytes(OutputMode mode) {

@@ -47,6 +47,17 @@ std::string journalPathFor(std::string_view packagePath);
 // journal.
 std::optional<JournalContents> readJournal(const std::filesystem::path& path);
 
+// An unfinished job found by its journal.
+struct UnfinishedPackage {
+    std::string packagePath; // the journal's path without ".journal"
+    std::string journalPath;
+    JournalContents contents;
+};
+
+// The unfinished job in `folder` whose journal was written last: a "*.journal" file that holds
+// at least one row. Nothing when there is none or the folder cannot be read.
+std::optional<UnfinishedPackage> findUnfinishedPackage(const std::filesystem::path& folder);
+
 // The bytes the journal starts with, and the bytes of one record.
 std::string journalHeaderBytes(OutputMode mode);
 std::string journalRecordBytes(const JournalRecord& record);

@@ -1,6 +1,7 @@
 #pragma once
 // Whether a package path can take a package: it names a file and its folder exists or can be
-// made. Checked at the start of a job, before anything is downloaded.
+// made, and a file can be written there. Checked at the start of a job, before anything is
+// downloaded.
 
 #include "result/result.h"
 

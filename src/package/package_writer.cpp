@@ -1,12 +1,12 @@
 #include "package/package_writer.h"
 
 #include "files/file_replace.h"
+#include "files/system_error_text.h"
 #include "package/biz_package.h"
 #include "package/taobao_package.h"
 #include "text/log_time.h"
 
 #include <cerrno>
-#include <system_error>
 
 namespace caskwell {
 
@@ -16,9 +16,9 @@ std::string packageBytes(OutputMode mode, std::string_view packageText) {
 
 Result<void> writePackage(const std::string& path, std::string_view bytes) {
     if (path.empty())
-        return Failure{std::generic_category().message(ENOENT)};
+        return Failure{systemErrorText(ENOENT)};
     if (const FileWriteResult written = replaceFileContent(path, bytes); !written)
-        return Failure{written.error.message()};
+        return Failure{systemErrorText(written.error)};
     return {};
 }
 

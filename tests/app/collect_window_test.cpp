@@ -44,7 +44,6 @@ private slots:
 
     void longListIsReadInTheRangeChosen() {
         QStringList messages;
-        bool closedByCloseBox = true;
         whenModal("pageRange", [&](QWidget& window) {
             auto* first = window.findChild<QLineEdit*>("firstPage");
             auto* last = window.findChild<QLineEdit*>("lastPage");
@@ -57,18 +56,38 @@ private slots:
             };
             answer("50", "50");
             answer("10", "46");
-            window.close();
-            closedByCloseBox = !window.isVisible();
             answer("48", "50");
         });
         collect(4, shop("shop50"));
         QCOMPARE(messages, (QStringList{u("起始页或结束页输入有误！请修改！"),
                                         u("超始页大于结束页或间隔大于35页！请修改！"), QString()}));
-        QVERIFY(!closedByCloseBox);
         const QString log = f_->find<OperationLog>("operationLog").toPlainText();
         QVERIFY(log.contains(u("正在读取宝贝列表 第：  48 /50 页")));
         QVERIFY(log.contains(u("正在读取宝贝列表 第：  50 /50 页")));
         QVERIFY(!log.contains(u("正在读取宝贝列表 第：  47 /50 页")));
+    }
+
+    // Escape and the close box cancel the page-range window: the collection ends, and says so.
+    void pageRangeCanBeCancelled_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void pageRangeCanBeCancelled() {
+        QFETCH(bool, escape);
+        whenModal("pageRange", [escape](QWidget& window) {
+            if (escape)
+                QTest::keyClick(&window, Qt::Key_Escape);
+            else
+                window.close();
+        });
+        collect(4, shop("shop50"));
+        QCOMPARE(f_->session->list.size(), std::size_t{0});
+        const QString log = f_->find<OperationLog>("operationLog").toPlainText();
+        QVERIFY(log.contains(u("  已取消读取宝贝列表，未读取任何列表页")));
+        QVERIFY(!log.contains(u("正在读取宝贝列表 第：")));
+        QVERIFY(f_->find<QPushButton>("addToList").isEnabled());
     }
 
     void pastedItemAddressesAreCollected() {

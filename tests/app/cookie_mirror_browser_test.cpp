@@ -12,9 +12,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -101,6 +103,28 @@ private slots:
         QCOMPARE(window.size(), QSize(596, 471));
         QVERIFY(waitFor([&] { return window.view().url() == address; }));
         QVERIFY(loginAddress(ServiceHosts{.taobaoLoginHost = ""}).isEmpty());
+    }
+
+    // The page's address and how it came are shown; the page is called the marketplace's own
+    // only on a configured marketplace host.
+    void loginBrowserSaysWhichPageItShows() {
+        const ServiceHosts hosts = market::sampleServiceHosts(*market_);
+        const QUrl address = loginAddress(hosts);
+        LoginBrowser window(*browser_, address, marketplaceHosts(hosts));
+        window.show();
+        auto* note = window.findChild<QLabel*>("officialNote");
+        QVERIFY(waitFor([&] { return note->isVisible(); }));
+        QCOMPARE(window.findChild<QLineEdit*>("pageAddress")->text(), address.toString());
+        QCOMPARE(window.findChild<QLabel*>("pageSecurity")->text(), u("http，未加密"));
+
+        // Another host of the same machine is not one of the marketplace's.
+        const QUrl elsewhere(QString::fromStdString(
+            "http://localhost:" + std::to_string(market_->httpPort()) + "/diag/echo"));
+        window.view().load(elsewhere);
+        QVERIFY(waitFor([&] { return window.view().url() == elsewhere; }));
+        QTest::qWait(300);
+        QVERIFY(!note->isVisible());
+        QVERIFY(window.findChild<QToolButton*>("browserBack")->isEnabled());
     }
 
     void jobStartAsksForALoginOnce() {

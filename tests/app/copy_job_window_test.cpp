@@ -6,6 +6,7 @@
 #include "app/operation_log.h"
 #include "market/market.h"
 #include "market/sample_services.h"
+#include "package/package_writer.h"
 #include "web/tls_trust.h"
 #include "window_fixture.h"
 #include "window_test_support.h"
@@ -14,11 +15,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace caskwell::testing {
@@ -99,6 +104,26 @@ private slots:
         QVERIFY(!f_->find<QPushButton>("stop").isEnabled());
     }
 
+    // "生成阿里巴巴商机助理数据包" ticked without "保存配置": what the tab shows decides the
+    // package, so no wizard comes and the rows are a Business Assistant package's.
+    void tickedOutputTypeDecidesThePackage() {
+        f_->find<QRadioButton>("bizOutput").setChecked(true);
+        std::filesystem::create_directories(f_->path("out"));
+        QPointer<QTimer> wizardWatch =
+            whenModal("wizard", [](QWidget& wizard) { clickButton(wizard, u("取消")); });
+        f_->find<QPushButton>("generate").click();
+        QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));
+        QVERIFY(wizardWatch);
+        delete wizardWatch;
+        std::ifstream in(package(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        // The header of a Business Assistant package, without the two end bytes.
+        const std::string empty = packageBytes(OutputMode::Biz, "");
+        const std::string header = empty.substr(0, empty.size() - 2);
+        QVERIFY(bytes.size() > empty.size());
+        QVERIFY(bytes.starts_with(header));
+    }
+
     void pausedRunHoldsThenFinishes() {
         startJob();
         auto& pause = f_->find<QPushButton>("pause");
@@ -126,8 +151,8 @@ private slots:
         QCOMPARE(f_->find<QLabel>("itemCount").text(), u("1"));
         QCOMPARE(f_->find<ItemListView>("itemList").model()->rowCount(), 1);
         QVERIFY(std::filesystem::exists(package()));
-        QCOMPARE(f_->find<QLineEdit>("savePath").text(),
-                 u("点‘更改’可设置数据包保存位置，如不设置，默认保存在桌面！"));
+        // The chosen path stays for the next run.
+        QCOMPARE(f_->find<QLineEdit>("savePath").text(), QString::fromStdString(package()));
 
         // Each item is started before it is done; the count line comes after every item, the
         // file lines after it.
@@ -146,6 +171,21 @@ private slots:
         QCOMPARE(lineWith(lines, u(" 文件写成功！")), counted + 1);
         QCOMPARE(lines[counted + 2], lines[counted + 2].section(u("数据包存放位置"), 0, 0) +
                                          u("数据包存放位置") + QString::fromStdString(package()));
+    }
+
+    // Leaving during a job says that a job runs and what becomes of it.
+    void exitDuringAJobSaysWhatBecomesOfIt() {
+        startJob();
+        QString text;
+        whenModal("exitDialog", [&](QWidget& dialog) {
+            text = dialog.findChild<QLabel*>("exitText")->text();
+            clickButton(dialog, u("取 消"));
+        });
+        f_->window->askExit();
+        QVERIFY2(text.startsWith(u("正在生成数据包（已完成 ")), qPrintable(text));
+        QVERIFY(text.contains(u("退出将中止本次任务，不写入数据包")));
+        QVERIFY(text.endsWith(u("你是否确定退出程序！")));
+        QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));
     }
 
     void failedWriteKeepsEveryRow() {
@@ -195,6 +235,8 @@ private slots:
         pause.click();
         QTest::qWait(100);
         const std::size_t doneRows = std::ranges::count(f_->session->list.selection(), true);
+        QVERIFY(f_->find<QLabel>("progressText").text().startsWith(u("已暂停")));
+        QVERIFY(lineWith(logLines(*f_), u("  已暂停，点“继续”接着生成数据包")) >= 0);
 
         QString question;
         whenModal("stopQuestion", [&](QWidget& box) {
@@ -219,6 +261,9 @@ private slots:
         QCOMPARE(lineWith(lines, u("正在写文件...")), -1);
         if (answer == u("否")) {
             QVERIFY(completionWindow() == nullptr);
+            // Said, in the log and in the progress line.
+            QVERIFY(lines.last().endsWith(u("  已停止，未写入数据包")));
+            QVERIFY(f_->find<QLabel>("progressText").text().startsWith(u("已停止，未写入数据包")));
             QVERIFY(!std::filesystem::exists(package()));
             // The done rows stay, still selected.
             QCOMPARE(f_->session->list.size(), std::size_t{jobItems});
@@ -227,7 +272,7 @@ private slots:
             return;
         }
         QVERIFY(waitFor([] { return completionWindow() != nullptr; }));
-        checkCounts(jobItems, int(doneRows), jobItems - int(doneRows));
+        checkCounts(jobItems, int(doneRows), -1);
         QVERIFY(std::filesystem::exists(package()));
         QVERIFY(lineWith(lines, u(" 文件写成功！")) >= 0);
         QCOMPARE(f_->session->list.size(), std::size_t(jobItems) - doneRows);
@@ -263,6 +308,8 @@ private:
         QVERIFY(f_->find<QPushButton>("exportList").isEnabled());
     }
 
+    // The completion window's counts, the same as the progress line's; `failed` -1 when any
+    // number of the items not in the package may have failed (the rest were never finished).
     void checkCounts(int total, int succeeded, int failed) {
         QWidget* window = completionWindow();
         QVERIFY(window);
@@ -271,11 +318,24 @@ private:
                  u("下载总数： ") + QString::number(total));
         QCOMPARE(window->findChild<QLabel*>("succeededLine")->text(),
                  u("成功下载： ") + QString::number(succeeded));
-        QCOMPARE(window->findChild<QLabel*>("failedLine")->text(),
-                 u("下载失败： ") + QString::number(failed));
+        const QString failedLine = window->findChild<QLabel*>("failedLine")->text();
+        QVERIFY(failedLine.startsWith(u("下载失败： ")));
+        const int shownFailed = failedLine.section(' ', -1).toInt();
+        if (failed >= 0)
+            QCOMPARE(shownFailed, failed);
+        const int notStarted = total - succeeded - shownFailed;
+        auto* notStartedLine = window->findChild<QLabel*>("notStartedLine");
+        QCOMPARE(notStartedLine != nullptr, notStarted > 0);
+        if (notStartedLine)
+            QCOMPARE(notStartedLine->text(), u("未开始： ") + QString::number(notStarted));
+        const QString progress = f_->find<QLabel>("progressText").text();
+        QVERIFY2(
+            progress.contains(QString(u("成功：%1  失败：%2")).arg(succeeded).arg(shownFailed)),
+            qPrintable(progress));
+        QCOMPARE(progress.contains(u("未开始：%1").arg(notStarted)), notStarted > 0);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(window->pos(), QPoint(screen.x() + screen.width() - 212 - 10,
-                                       screen.y() + screen.height() - 148 - 30));
+                                       screen.y() + screen.height() - window->height() - 30));
     }
 
     std::unique_ptr<market::Market> market_;

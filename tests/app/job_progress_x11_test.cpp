@@ -75,27 +75,33 @@ private slots:
             clickButton(dialog, u("关闭"));
         });
         failures.click();
-        QCOMPARE(row, (QStringList{u("2"), u("600000000999"), u("不存在"), u("宝贝页面下载失败")}));
+        QCOMPARE(row, (QStringList{u("2"), u("宝贝页面下载失败"), u("600000000999"), u("不存在")}));
         QCOMPARE(QApplication::clipboard()->text(), row.join('\t') + '\n');
     }
 
     void startIsRefusedBeforeAnyDownload_data() {
         QTest::addColumn<bool>("folderBlocked");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty save path") << false << u("请先点‘更改’设置数据包的保存位置！");
-        QTest::newRow("folder cannot be made") << true << u("无法创建数据包的保存文件夹：");
+        QTest::newRow("empty save path")
+            << false << QString() << u("请先点‘更改’设置数据包的保存位置！");
+        QTest::newRow("folder cannot be made")
+            << true << QString() << u("无法创建数据包的保存文件夹：");
+        QTest::newRow("folder takes no file")
+            << false << u("/proc/x.csv") << u("数据包的保存文件夹不能写入：/proc（");
     }
 
     void startIsRefusedBeforeAnyDownload() {
         QFETCH(bool, folderBlocked);
         QFETCH(QString, message);
-        std::string path;
+        QFETCH(QString, path);
+        std::string typed = path.toStdString();
         if (folderBlocked) {
             // A file stands where the folder should be made.
             std::ofstream(f_->path("blocked")) << "a file";
-            path = f_->path("blocked") + "/out/package.csv";
+            typed = f_->path("blocked") + "/out/package.csv";
         }
-        f_->typeSavePath(path);
+        f_->typeSavePath(typed);
         const std::uint64_t requestsBefore = market_->requestCount();
         QString seen;
         whenModal("messageBox", [&](QWidget& box) {

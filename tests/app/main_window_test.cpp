@@ -193,6 +193,23 @@ private slots:
         QCOMPARE(f.find<Banner>("banner").picture(), items.back());
     }
 
+    // A tab chosen by its own tab shows its banner; the collect tab the collect mode's.
+    void theBannerFollowsTheTabChosen() {
+        WindowFixture f;
+        auto& tabs = f.find<QTabWidget>("mainTabs");
+        auto& banner = f.find<Banner>("banner");
+        tabs.setCurrentIndex(2);
+        QCOMPARE(banner.picture(), 5);
+        QCOMPARE(banner.prompt(), u("可以对采集的一些信息进行设置"));
+        clickToolBar(f.find<HeaderToolBar>("toolBar"), 4);
+        tabs.setCurrentIndex(0);
+        QCOMPARE(banner.picture(), 1);
+        QCOMPARE(banner.prompt(), QString());
+        tabs.setCurrentIndex(1);
+        QCOMPARE(banner.picture(), 4);
+        QVERIFY(banner.prompt().startsWith(u("【店铺模式】")));
+    }
+
     void toolBarChoosesOnlyTheItemPressedAndReleasedOn() {
         WindowFixture f;
         auto& bar = f.find<HeaderToolBar>("toolBar");
@@ -321,15 +338,32 @@ private slots:
         QCOMPARE(f.session->list.size(), std::size_t{1});
     }
 
-    void exportOfAnEmptyListAsksNothing() {
+    // Commands that have nothing to act on say so instead of doing nothing.
+    void commandsWithNothingToDoSaySo_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("export of an empty list")
+            << u("exportList") << u("列表中没有宝贝，没有可导出的内容！");
+        QTest::newRow("add without a collect mode")
+            << u("addToList")
+            << u("请先点上方的“单个采集”、“列表采集”或“店铺采集”选择采集方式，再点“添加到列表”！");
+    }
+
+    void commandsWithNothingToDoSaySo() {
+        QFETCH(QString, button);
         WindowFixture f;
         bool asked = false;
         QPointer<QTimer> watch = whenModal("fileDialog", [&](QWidget& dialog) {
             asked = true;
             static_cast<QDialog&>(dialog).reject();
         });
-        f.find<QPushButton>("exportList").click();
+        SeenMessage seen;
+        closeNextMessage(seen);
+        f.find<QPushButton>(button.toUtf8().constData()).click();
+        QTEST(seen.text, "message");
+        QCOMPARE(seen.title, u("提示"));
         QVERIFY(!asked);
+        QVERIFY(!f.window->isCollecting());
         delete watch;
     }
 
@@ -389,10 +423,19 @@ private slots:
         f.find<QPushButton>("changeSavePath").click();
         QCOMPARE(refused.text, u("请检查文件名是否正确！"));
         QCOMPARE(refused.title, u("提示"));
-        QCOMPARE(f.find<QLineEdit>("savePath").text(), QString());
+        const QString placeholder = u("点‘更改’可设置数据包保存位置，如不设置，默认保存在桌面！");
+        QCOMPARE(f.find<QLineEdit>("savePath").text(), placeholder);
 
         chooseInFileDialog(QString::fromStdString(f.path("package")));
         f.find<QPushButton>("changeSavePath").click();
+        QCOMPARE(f.find<QLineEdit>("savePath").text(),
+                 QString::fromStdString(f.path("package.csv")));
+
+        // A refused name keeps the path chosen before.
+        chooseInFileDialog(QString::fromStdString(f.path(".csv")));
+        closeNextMessage(refused);
+        f.find<QPushButton>("changeSavePath").click();
+        QCOMPARE(refused.text, u("请检查文件名是否正确！"));
         QCOMPARE(f.find<QLineEdit>("savePath").text(),
                  QString::fromStdString(f.path("package.csv")));
     }

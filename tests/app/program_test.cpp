@@ -57,6 +57,33 @@ private slots:
             [&] { return program.window()->findChild<QPushButton*>("generate")->isEnabled(); }));
     }
 
+    // Two programs on one home would write the same files: the second start brings the first
+    // window forward and ends.
+    void aSecondStartOnTheSameHomeHandsOver() {
+        QTemporaryDir home;
+        CommandLine line;
+        line.home = home.path().toStdString();
+        Program first(line);
+        QVERIFY(first.start());
+        QVERIFY(waitFor([&] { return first.window()->isVisible(); }));
+        first.window()->hide();
+
+        Program second(line);
+        QVERIFY(!second.start());
+        QVERIFY(second.handedOver());
+        QVERIFY(second.window() == nullptr);
+        QVERIFY(waitFor([&] { return first.window()->isVisible(); }));
+
+        // Another home is another program's.
+        QTemporaryDir otherHome;
+        CommandLine other;
+        other.home = otherHome.path().toStdString();
+        Program third(other);
+        QVERIFY(third.start());
+        QVERIFY(!third.handedOver());
+        QVERIFY(waitFor([&] { return third.window()->isVisible(); }));
+    }
+
     void demoHomePointsAtTheSampleMarketplace() {
         std::filesystem::path home;
         {

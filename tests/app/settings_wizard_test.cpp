@@ -137,6 +137,43 @@ private slots:
         QVERIFY(options.roundToWholeYuan);
     }
 
+    // A price adjustment that would write a wrong price into every row, or change none.
+    void wizardRefusesAWrongPriceAdjustment_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("operand");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("operand not a number")
+            << u("乘") << u("abc") << u("调整价格的数值必须是不带符号的数，例如 1.5：abc");
+        QTest::newRow("no operation")
+            << QString() << u("3") << u("选择调整价格后，请选择加、减、乘或除！");
+    }
+
+    void wizardRefusesAWrongPriceAdjustment() {
+        QFETCH(QString, operation);
+        QFETCH(QString, operand);
+        f_->session->runOptions.priceOperand = 7;
+        QString refusal;
+        bool stayedOpen = false;
+        whenModal("wizard", [&](QWidget& wizard) {
+            wizard.findChild<QCheckBox*>("adjustPrice")->setChecked(true);
+            if (!operation.isEmpty())
+                wizard.findChild<QComboBox*>("priceOperator")->setCurrentText(operation);
+            wizard.findChild<QLineEdit*>("priceOperand")->setText(operand);
+            whenModal("messageBox", [&](QWidget& box) {
+                refusal = box.findChild<QLabel*>("qt_msgbox_label")->text();
+                clickButton(box, u("确定"));
+                stayedOpen = wizard.isVisible();
+                clickButton(wizard, u("取消"));
+            });
+            clickButton(wizard, u("确认"));
+        });
+        QCOMPARE(f_->window->showWizard(), WizardOutcome::Cancelled);
+        QTEST(refusal, "refusal");
+        QVERIFY(stayedOpen);
+        QVERIFY(!f_->session->runOptions.adjustPrice);
+        QCOMPARE(f_->session->runOptions.priceOperand, 7.0);
+    }
+
     void wizardLeftWithoutConfirmStoresNothing_data() {
         QTest::addColumn<bool>("closeBox");
         QTest::addColumn<int>("outcome");

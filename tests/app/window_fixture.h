@@ -39,6 +39,15 @@ public:
         window->show();
     }
 
+    // The program ends and starts again on the same home.
+    void restart() {
+        window.reset();
+        session.reset();
+        session = openProgramSession(home.path().toStdString());
+        window = std::make_unique<MainWindow>(*session, *browser, session->itemEngines());
+        window->show();
+    }
+
     // The hosts of `market` without the maker's service: the start and help tabs would load its
     // web pages, which these tests do not look at.
     static ServiceHosts marketHosts(const market::Market& market) {

@@ -32,6 +32,8 @@ TEST(ListAddress, LaterTestsOverrideEarlierOnes) {
          {ListKind::OfferList, "http://s.example/page/offerlist.htm?keywords=abc"}},
         {"http://s.example/page/offerlist_3.htm?&pageNum=2&pageNum=&x=1",
          {ListKind::OfferList, "http://s.example/page/offerlist_3.htm?&x=1"}},
+        {"http://s.example/page/offerlist_4.htm?pageNum=3",
+         {ListKind::OfferList, "http://s.example/page/offerlist_4.htm?"}},
         {"http://s.example/page/offerlist.htm", {ListKind::None, ""}},
     };
     for (const auto& [address, list] : cases)
@@ -66,11 +68,13 @@ TEST(ListPageAddress, FollowsTheModeAndTheListKind) {
          search + "scid=5&viewType=grid&orderType=_hotsell&pageNum=7"},
         {CollectMode::List, ListKind::Category, "77",
          search + "catId=77&viewType=grid&orderType=_hotsell&pageNum=7"},
-        // An offer-list address pages by appending, with or without a query of its own.
+        // An offer-list address pages by appending to its query, or by starting one.
         {CollectMode::List, ListKind::OfferList, "http://o.example/offerlist_1.htm?k=v",
          "http://o.example/offerlist_1.htm?k=v&pageNum=7"},
         {CollectMode::List, ListKind::OfferList, "http://o.example/offerlist_1.htm",
-         "http://o.example/offerlist_1.htm&pageNum=7"},
+         "http://o.example/offerlist_1.htm?pageNum=7"},
+        {CollectMode::List, ListKind::OfferList, "http://o.example/offerlist_1.htm?",
+         "http://o.example/offerlist_1.htm?&pageNum=7"},
         {CollectMode::List, ListKind::None, "", ""},
         {CollectMode::SingleItem, ListKind::Scid, "5", ""},
     };

@@ -24,6 +24,10 @@ TEST_F(CollectorTest, EachListKindIsReadFromItsOwnPages) {
          listTitles("shop3", "catId 88", 1, 3, 5), "15"},
         {shop("shop3", "/page/offerlist_99.htm?tradenumFilter=false"), ListKind::OfferList, "=",
          listTitles("shop3", "offerlist 99", 1, 3, 5), "15"},
+        // Without a query of its own the address starts one for the page number: each page is
+        // its own, not page 1 again.
+        {shop("shop3", "/page/offerlist_98.htm"), ListKind::OfferList, "=",
+         listTitles("shop3", "offerlist 98", 1, 3, 5), "15"},
         // A later test overrides an earlier one.
         {shop("shop3", "/search.htm?&scid=5&catId=77&"), ListKind::Category, "77",
          listTitles("shop3", "catId 77", 1, 3, 5), "15"},

@@ -69,20 +69,17 @@ TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
           .roundToWholeYuan = true,
           .titleCleaning = true}},
         {"ticked takes all three",
-         {.adjustPrice = true, .priceOperator = ArithmeticOperator::Divide, .operandText = "2.5元"},
+         {.adjustPrice = true, .priceOperator = ArithmeticOperator::Divide, .operandText = "2.5"},
          {.adjustPrice = true, .priceOperator = ArithmeticOperator::Divide, .priceOperand = 2.5}},
-        {"operand without a leading number is 0",
+        {"full-width digits are digits",
          {.adjustPrice = true,
           .priceOperator = ArithmeticOperator::Add,
-          .operandText = "abc",
+          .operandText = "１．５",
           .roundToWholeYuan = true},
          {.adjustPrice = true,
           .priceOperator = ArithmeticOperator::Add,
-          .priceOperand = 0,
+          .priceOperand = 1.5,
           .roundToWholeYuan = true}},
-        {"no operator chosen is stored empty",
-         {.adjustPrice = true, .operandText = "3"},
-         {.adjustPrice = true, .priceOperand = 3}},
     };
     for (const Case& c : cases) {
         const WizardChoicesOutcome outcome = applyWizardChoices(c.controls, earlier);
@@ -98,6 +95,32 @@ TEST(WizardConfirmTest, PriceFieldsAreTakenOnlyWithAdjustPrice) {
         EXPECT_EQ(o.swapImages, e.swapImages) << c.name;
         EXPECT_EQ(o.addSourceLink, e.addSourceLink) << c.name;
         EXPECT_EQ(o.mend, e.mend) << c.name;
+    }
+}
+
+// Each of these would have changed every price into a wrong one, or none, without a word.
+TEST(WizardConfirmTest, AWrongPriceAdjustmentIsRefusedAndNothingStored) {
+    struct Case {
+        WizardChoices controls;
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {{.adjustPrice = true, .priceOperator = ArithmeticOperator::Multiply, .operandText = "abc"},
+         "调整价格的数值必须是不带符号的数，例如 1.5：abc"},
+        {{.adjustPrice = true, .priceOperator = ArithmeticOperator::Add, .operandText = "2.5元"},
+         "调整价格的数值必须是不带符号的数，例如 1.5：2.5元"},
+        {{.adjustPrice = true, .priceOperator = ArithmeticOperator::Subtract, .operandText = "-3"},
+         "调整价格的数值必须是不带符号的数，例如 1.5：-3"},
+        {{.adjustPrice = true, .priceOperator = ArithmeticOperator::Add, .operandText = "."},
+         "调整价格的数值必须是不带符号的数，例如 1.5：."},
+        {{.adjustPrice = true, .operandText = "3"}, "选择调整价格后，请选择加、减、乘或除！"},
+    };
+    for (const Case& c : cases) {
+        const WizardChoicesOutcome outcome = applyWizardChoices(c.controls, earlierOptions());
+        EXPECT_FALSE(outcome.accepted) << c.refusal;
+        ASSERT_TRUE(outcome.refusal) << c.refusal;
+        EXPECT_EQ(outcome.refusal->text, c.refusal);
+        EXPECT_EQ(outcome.options.priceOperand, 1.5) << c.refusal;
     }
 }
 

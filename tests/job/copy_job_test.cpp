@@ -195,13 +195,16 @@ TEST_F(CopyJobTest, StartIsRefusedWithoutAUsablePackagePath) {
         {"", std::string(jobtext::noSavePath)},
         {"  ", std::string(jobtext::noSavePath)},
         {blocked + "/goods.csv", std::string(jobtext::folderNotCreatable) + blocked},
+        // A folder that is there but takes no file; the message ends with the system's reason.
+        {"/proc/x.csv", std::string(jobtext::folderNotWritable) + "/proc（"},
     };
     fill({"ok1"});
     for (const auto& [path, message] : cases) {
         job_->setPackagePath(path);
         EXPECT_FALSE(job_->start()) << path;
         ASSERT_FALSE(host_->messages().empty());
-        EXPECT_EQ(host_->messages().back(), "提示|" + message);
+        EXPECT_TRUE(host_->messages().back().starts_with("提示|" + message))
+            << host_->messages().back();
     }
     // Refused before anything else of the start: no log, no wizard, no worker.
     EXPECT_TRUE(host_->log().empty());
@@ -257,9 +260,9 @@ TEST_F(CopyJobTest, EveryEntryIsTakenExactlyOnceAndThePackageWritten) {
     EXPECT_EQ(host_->completions()[0].total, 25);
     EXPECT_EQ(host_->completions()[0].succeeded, 23);
     EXPECT_EQ(host_->completions()[0].failed, 2);
-    // A chosen path serves one run; the host was never told of another.
-    EXPECT_EQ(job_->packagePath(), std::nullopt);
-    EXPECT_EQ(host_->shownPaths(), std::vector<std::optional<std::string>>{std::nullopt});
+    // A chosen path stays for the next run.
+    EXPECT_EQ(job_->packagePath(), packagePath());
+    EXPECT_TRUE(host_->shownPaths().empty());
     EXPECT_EQ(host_->idleControls, 1);
     EXPECT_EQ(host_->pastedLinesCleared, 1);
     EXPECT_TRUE(job_->packageWritten());
@@ -349,7 +352,8 @@ TEST_F(CopyJobTest, AnEmptyListIsRefused) {
               std::vector<std::string>{"提示|" + std::string(jobtext::emptyList)});
 }
 
-TEST_F(CopyJobTest, DefaultPathFollowsTheOutputTypeTickedNow) {
+// Ticked without "保存配置": the name, the wizard and the rows all follow what the tab shows.
+TEST_F(CopyJobTest, TheOutputTypeTickedNowDecidesNameWizardAndRows) {
     fill({"ok1"});
     settings_.update([](Settings& s) { s.bizOutputTicked = true; });
     ASSERT_TRUE(job_->start());
@@ -365,8 +369,11 @@ TEST_F(CopyJobTest, DefaultPathFollowsTheOutputTypeTickedNow) {
     EXPECT_NE(written.find(*shown[0]), std::string::npos) << *shown[0];
     EXPECT_EQ(shown[1], std::nullopt);
     EXPECT_EQ(job_->packagePath(), std::nullopt);
-    // The saved mode is still Taobao, so the wizard was shown all the same.
-    EXPECT_EQ(host_->wizardShown, 1);
+    EXPECT_EQ(settings_.outputMode(), OutputMode::Taobao);
+    EXPECT_EQ(host_->wizardShown, 0);
+    std::ifstream in(*shown[0], std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes, packageBytes(OutputMode::Biz, "row:ok1\r\n"));
 }
 
 TEST_F(CopyJobTest, WizardCancelEndsTheStartAfterEmptyIdsWereRemoved) {
@@ -381,6 +388,7 @@ TEST_F(CopyJobTest, WizardCancelEndsTheStartAfterEmptyIdsWereRemoved) {
 
 TEST_F(CopyJobTest, BusinessAssistantModeShowsNoWizard) {
     settings_.setOutputMode(OutputMode::Biz);
+    settings_.update([](Settings& s) { s.bizOutputTicked = true; });
     fill({"ok1"});
     choosePackagePath();
     ASSERT_TRUE(job_->start());

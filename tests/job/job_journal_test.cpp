@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace caskwell {
@@ -109,6 +110,32 @@ TEST_F(JobJournalTest, AnUnwritableJournalSaysWhyOnce) {
     ASSERT_FALSE(first);
     EXPECT_FALSE(first.reason().empty());
     EXPECT_TRUE(journal.record(2, record(2).entry, record(2).row));
+}
+
+TEST_F(JobJournalTest, TheUnfinishedPackageOfAFolderIsTheJournalWrittenLast) {
+    EXPECT_FALSE(findUnfinishedPackage(dir_));
+    EXPECT_FALSE(findUnfinishedPackage(dir_ / "missing"));
+    {
+        JobJournal older(dir_ / "aliT-1.csv.journal", OutputMode::Taobao, std::nullopt);
+        recordAll(older, {record(1)});
+    }
+    // No row yet, and a file that is no journal: neither counts.
+    { JobJournal empty(dir_ / "aliT-3.csv.journal", OutputMode::Taobao, std::nullopt); }
+    testing::writeBytes(dir_ / "notes.journal", "text");
+    const auto later =
+        std::filesystem::last_write_time(dir_ / "aliT-1.csv.journal") + std::chrono::seconds(5);
+    {
+        JobJournal newer(dir_ / "aliS-2.csv.journal", OutputMode::Biz, std::nullopt);
+        recordAll(newer, {record(1), record(2)});
+    }
+    std::filesystem::last_write_time(dir_ / "aliS-2.csv.journal", later);
+
+    const std::optional<UnfinishedPackage> found = findUnfinishedPackage(dir_);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->packagePath, (dir_ / "aliS-2.csv").string());
+    EXPECT_EQ(found->journalPath, (dir_ / "aliS-2.csv.journal").string());
+    EXPECT_EQ(found->contents.mode, OutputMode::Biz);
+    EXPECT_EQ(found->contents.records.size(), 2u);
 }
 
 TEST(RowsInListOrder, RowsAreSortedByTheirItemNumber) {
