@@ -38,7 +38,8 @@ TEST_F(CliContractTest, RefusedInputExitsWithTwoAndSaysWhy) {
     };
     const std::vector<Case> cases{
         {{"--list", (env_.dir() / "missing.txt").string()}, "无法读取列表文件"},
-        {{"--list", emptyList, "--out", out}, std::string(jobtext::emptyList)},
+        // Worded for the command line, not for the window's address bar.
+        {{"--list", emptyList, "--out", out}, "列表中没有宝贝：先用 caskwell-cli collect"},
         {{"--list", manyList, "--out", out}, std::string(jobtext::tooManyRows)},
         {{"--list", emptyList, "--price", "mul"}, "选择调整价格后，加减乘除后的空格不能为空！"},
         {{"--list", emptyList, "--price", "pow:2"}, "--price"},
@@ -50,8 +51,9 @@ TEST_F(CliContractTest, RefusedInputExitsWithTwoAndSaysWhy) {
         {{"--list", emptyList, "--price", "mul:1e3"}, "--price"},
         {{"--list", emptyList, "--price", "div:1.2.3"}, "--price"},
         // Full-width digits are digits: the operand passes and the empty list is what is refused.
-        {{"--list", emptyList, "--price", "mul:１．５", "--out", out},
-         std::string(jobtext::emptyList)},
+        {{"--list", emptyList, "--price", "mul:１．５", "--out", out}, "列表中没有宝贝"},
+        {{"--list", emptyList, "--out", (env_.dir() / ".csv").string()},
+         "--out 的文件名不正确（\".\" 前须有文字）：" + (env_.dir() / ".csv").string()},
         {{"--list", emptyList, "--out", env_.dir().string()}, "--out"},
         {{}, "--list"},
     };

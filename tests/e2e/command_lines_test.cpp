@@ -127,7 +127,8 @@ TEST(CommandLinesTest, QuietLeavesOnlyFailuresAndTheOutcome) {
     EXPECT_NE(result.out.find("成功： 2 失败：0 正在写文件...\n"), std::string::npos);
     EXPECT_NE(result.out.find(" 文件写成功！\n"), std::string::npos);
     EXPECT_NE(result.out.find(" 数据包存放位置"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find(" 数据包检查：0 个宝贝可能被拒绝\n"), std::string::npos)
+    // The check's count without its lines (item 17 lacks description pictures).
+    EXPECT_NE(result.out.find(" 数据包检查：1 个宝贝可能被拒绝\n"), std::string::npos)
         << result.out;
     EXPECT_EQ(result.out.find("开始下载"), std::string::npos) << result.out;
     EXPECT_NE(result.err.find("下载总数： 2  成功下载： 2  下载失败： 0"), std::string::npos);
