@@ -1,6 +1,6 @@
 #include "check/sku_merge.h"
 
-#include "check/json_value.h"
+#include "check/json_read.h"
 #include "check/taobao_rules.h"
 #include "text/numbers.h"
 
@@ -16,25 +16,34 @@ namespace {
 constexpr std::array<std::string_view, 2> addedMembers{"amountOnSale", "saleCount"};
 constexpr std::array<std::string_view, 2> lowestMembers{"price", "discountPrice"};
 
-JsonValue* memberOf(JsonValue& object, std::string_view key) {
-    for (std::size_t i = 0; i < object.keys.size(); ++i)
-        if (object.keys[i] == key)
-            return &object.items[i];
-    return nullptr;
+// A member's value as a number, whether the SKU wrote it as a number or as a text.
+double numberOf(const nlohmann::json& value) {
+    if (value.is_string())
+        return readNumber(value.get<std::string>());
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+// `number` written as the member was: a text stays a text.
+void setNumber(nlohmann::json& member, double number) {
+    const std::string text = formatNumber(number);
+    if (member.is_string())
+        member = text;
+    else
+        member = nlohmann::json::parse(text, nullptr, false);
 }
 
 // `into` takes what `other` adds to a merged Business Assistant SKU.
-void mergeInto(JsonValue& into, const JsonValue& other) {
+void mergeInto(nlohmann::json& into, const nlohmann::json& other) {
     for (const std::string_view key : addedMembers) {
-        JsonValue* sum = memberOf(into, key);
-        const JsonValue* more = other.member(key);
-        if (sum && more)
-            sum->text = formatNumber(readNumber(sum->text) + readNumber(more->text));
+        const auto sum = into.find(key);
+        const auto more = other.find(key);
+        if (sum != into.end() && more != other.end())
+            setNumber(*sum, numberOf(*sum) + numberOf(*more));
     }
     for (const std::string_view key : lowestMembers) {
-        JsonValue* kept = memberOf(into, key);
-        const JsonValue* offered = other.member(key);
-        if (kept && offered && readNumber(offered->text) < readNumber(kept->text))
+        const auto kept = into.find(key);
+        const auto offered = other.find(key);
+        if (kept != into.end() && offered != other.end() && numberOf(*offered) < numberOf(*kept))
             *kept = *offered;
     }
 }
@@ -62,15 +71,14 @@ std::optional<MergedSkus> mergeSkuProps(std::string_view skuProps) {
 }
 
 std::optional<MergedSkus> mergeSkuArray(std::string_view skuArray) {
-    const std::optional<JsonValue> array = parseJson(skuArray);
-    if (!array || array->kind != JsonValue::Kind::Array)
+    const std::optional<nlohmann::json> array = readJson(skuArray);
+    if (!array || !array->is_array())
         return std::nullopt;
-    std::vector<JsonValue> merged;
+    nlohmann::json merged = nlohmann::json::array();
     std::map<std::string, std::size_t> place;
-    for (const JsonValue& sku : array->items) {
-        const JsonValue* attributes =
-            sku.kind == JsonValue::Kind::Object ? sku.member("specAttributes") : nullptr;
-        if (!attributes || attributes->kind != JsonValue::Kind::Object)
+    for (const nlohmann::json& sku : *array) {
+        const auto attributes = sku.is_object() ? sku.find("specAttributes") : sku.end();
+        if (attributes == sku.end() || !attributes->is_object())
             return std::nullopt;
         const auto [found, first] = place.try_emplace(canonicalJson(*attributes), merged.size());
         if (first)
@@ -78,12 +86,9 @@ std::optional<MergedSkus> mergeSkuArray(std::string_view skuArray) {
         else
             mergeInto(merged[found->second], sku);
     }
-    if (merged.size() == array->items.size())
+    if (merged.size() == array->size())
         return std::nullopt;
-    JsonValue written;
-    written.kind = JsonValue::Kind::Array;
-    written.items = std::move(merged);
-    return MergedSkus{canonicalJson(written), array->items.size(), written.items.size()};
+    return MergedSkus{canonicalJson(merged), array->size(), merged.size()};
 }
 
 } // namespace caskwell
