@@ -10,7 +10,8 @@
 //   login?next=P           sets the cookie member=yes and redirects to P (default members)
 //   members                "welcome member" with that cookie, "please log in" without it
 //   flaky?key=K&kind=F&fails=N  the first N requests of key K fail as F (reset, cut, not-http,
-//                          or a status number), the later ones answer "ok"
+//                          or a status number), the later ones answer "ok"; a failing status
+//                          carries "Retry-After: S" with &retry-after=S
 //   endless                a chunked body that never ends
 #include "market/route_groups.h"
 
@@ -65,6 +66,8 @@ void answerFlaky(const Request& request, Response& response) {
     } else {
         response.status = static_cast<int>(numberParameter(request, "kind", 500));
         response.body = "failed " + kind;
+        if (const std::string wait = request.queryValue("retry-after"); !wait.empty())
+            response.addHeader("Retry-After", wait);
     }
 }
 

@@ -351,6 +351,8 @@ void HttpServer::serve(Connection& connection) {
         request->httpsBase = httpsBase;
 
         answer(*request, response);
+        if (behaviour_.onAnswer)
+            behaviour_.onAnswer(*request, response);
         const bool closing = wantsClose(*request);
         switch (response.fault) {
         case Fault::Close:

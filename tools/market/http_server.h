@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -33,6 +34,8 @@ struct ServerBehaviour {
     // answered by a reset, a cut body, status 503 or bytes that are no HTTP.
     double faultRate = 0;
     std::uint64_t faultSeed = 0;
+    // Told of every request with its answer, once the answer is decided (a request log).
+    std::function<void(const Request&, const Response&)> onAnswer;
 };
 
 class HttpServer {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <mutex>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -53,8 +54,23 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     app.add_option("--security-host", options.securityCheckHost,
-                   "the host the security-check page names")
+                   "the host the security-check page names; default: localhost and the HTTP "
+                   "port, where this marketplace serves the check form")
         ->type_name("NAME");
+    app.add_option("--security-every", options.securityEvery,
+                   "after every N item pages served without the check's cookie, item pages "
+                   "answer with the security check until it is passed or lifted")
+        ->type_name("N")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    int liftsAfter = 0;
+    app.add_option("--security-lifts-after", liftsAfter,
+                   "a check of --security-every lifts after SECONDS; default: never")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0, 86400));
+    bool logRequests = false;
+    app.add_flag("--log-requests", logRequests,
+                 "write a line per request to standard error: milliseconds since the start, "
+                 "method, target, status and \"security-check\" for a check page");
     app.add_option("--faults", options.behaviour.faultRate,
                    "answer this share (0 to 1) of all requests with a reset, a cut body, status "
                    "503 or bytes that are no HTTP")
@@ -77,6 +93,14 @@ int main(int argc, char** argv) {
     }
     options.dir = dir;
     options.behaviour.latency = std::chrono::milliseconds(latency);
+    options.securityLiftsAfter = std::chrono::seconds(liftsAfter);
+    if (logRequests)
+        options.requestLog = [](const std::string& line) {
+            static std::mutex lines;
+            std::lock_guard lock(lines);
+            std::cerr << line << std::endl;
+        };
+
     // Blocked before any thread starts, so that only sigwait below receives them.
     sigset_t endSignals;
     sigemptyset(&endSignals);

@@ -1,5 +1,6 @@
 #include "market/market.h"
 
+#include "market/offer_pages.h"
 #include "market/real_size_pages.h"
 #include "market/route_groups.h"
 
@@ -18,11 +19,29 @@ std::filesystem::path makeTemporaryDir() {
     return pattern;
 }
 
+// A log line per request, timed from the marketplace's start.
+std::function<void(const Request&, const Response&)>
+requestLogLine(std::function<void(const std::string&)> log) {
+    const auto start = std::chrono::steady_clock::now();
+    return [start, log = std::move(log)](const Request& request, const Response& response) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+        std::string line = std::to_string(ms) + " " + request.method + " " + request.target + " " +
+                           std::to_string(response.status);
+        for (const auto& [name, value] : response.headers)
+            if (name == securityCheckMark)
+                line += " security-check";
+        log(line);
+    };
+}
+
 } // namespace
 
 Market::Market(const MarketOptions& options)
     : identity_(createTlsIdentity()), tls_(serverContext(identity_)),
-      securityCheck_(options.securityCheckHost, options.securityChecks) {
+      securityCheck_(options.securityCheckHost, options.securityChecks, options.securityEvery,
+                     options.securityLiftsAfter) {
     std::filesystem::path dir = options.dir;
     if (dir.empty()) {
         ownDir_ = makeTemporaryDir();
@@ -37,9 +56,13 @@ Market::Market(const MarketOptions& options)
     addMarketRoutes(router_);
     if (options.realSizeItemPages)
         addRealSizeItemRoutes(router_);
-    addSecurityCheckRoute(router_, securityCheck_);
+    addSecurityCheckRoute(router_, securityCheck_,
+                          options.realSizeItemPages ? answerRealSizeItemPage : answerItemPage);
+    ServerBehaviour behaviour = options.behaviour;
+    if (options.requestLog)
+        behaviour.onAnswer = requestLogLine(options.requestLog);
     server_ = std::make_unique<HttpServer>(router_, tls_.get(), options.httpPort, options.httpsPort,
-                                           options.behaviour);
+                                           behaviour);
 }
 
 Market::~Market() {

@@ -3,14 +3,15 @@
 // remote services. It makes a throw-away TLS identity at start-up and writes the certificate of
 // its authority to a PEM file that clients trust as an extra CA file.
 
-#include "config/service_hosts.h"
 #include "market/http_server.h"
 #include "market/router.h"
 #include "market/security_check.h"
 #include "market/tls_identity.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,9 +25,17 @@ struct MarketOptions {
     // Latency and failures on purpose, for every request.
     ServerBehaviour behaviour;
     // The first `securityChecks` requests of the item securityCheckOfferId get the security
-    // check page, which names `securityCheckHost`.
+    // check page, which names `securityCheckHost` (empty: this marketplace's own check form on
+    // "localhost" and its HTTP port, as sampleServiceHosts names it).
     int securityChecks = 0;
-    std::string securityCheckHost = ServiceHosts{}.securityCheckHost;
+    std::string securityCheckHost;
+    // The recurring check (security_check.h): after every `securityEvery` item pages (0: never)
+    // until passed, or until `securityLiftsAfter` passed (zero: never).
+    int securityEvery = 0;
+    std::chrono::milliseconds securityLiftsAfter{0};
+    // Told of every request: a line with the time since the start in milliseconds, the method,
+    // the target, the status and, for a security-check page, "security-check".
+    std::function<void(const std::string& line)> requestLog;
     // Item pages at the size real ones have, for the benchmarks (real_size_pages.h).
     bool realSizeItemPages = false;
 };

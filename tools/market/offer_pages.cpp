@@ -144,8 +144,8 @@ std::string itemPageText(const SampleItem& item, const Request& request) {
     return page;
 }
 
-std::string securityCheckPageText(std::string_view checkHost, std::string_view itemAddress) {
-    const std::string check = "https://" + std::string(checkHost) +
+std::string securityCheckPageText(std::string_view checkBase, std::string_view itemAddress) {
+    const std::string check = std::string(checkBase) +
                               "/query.htm?smApp=detail&smPolicy=detail-offer-anti_Spider-"
                               "checklogin&smCharset=GBK&smReturn=" +
                               percentEncode(itemAddress);

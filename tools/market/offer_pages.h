@@ -17,8 +17,9 @@ namespace caskwell::market {
 std::string itemPageText(const SampleItem& item, const Request& request);
 
 // The page shown instead of an item while the marketplace wants the visitor to pass its
-// security check: it sends the browser to `checkHost`, and so names that host.
-std::string securityCheckPageText(std::string_view checkHost, std::string_view itemAddress);
+// security check: it sends the browser to the check form at `checkBase` (scheme and host), and
+// so names that host.
+std::string securityCheckPageText(std::string_view checkBase, std::string_view itemAddress);
 
 // Answers "/offer/<offerId>.html" with the item's page in GBK (GB18030, so every character
 // arrives); an offer id the marketplace does not know gets status 404 and an empty page.

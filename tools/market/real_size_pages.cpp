@@ -63,6 +63,8 @@ std::string pictureScriptLine() {
     return line;
 }
 
+} // namespace
+
 void answerRealSizeItemPage(const Request& request, Response& response) {
     const SampleItem* item = findSampleItem(nameInPath(request.path, "/offer/", ".html"));
     response.addHeader("Content-Type", "text/html;charset=GBK");
@@ -72,8 +74,6 @@ void answerRealSizeItemPage(const Request& request, Response& response) {
     }
     response.body = toGbk(realSizeItemPageText(*item, request));
 }
-
-} // namespace
 
 std::string realSizeItemPageText(const SampleItem& item, const Request& request) {
     std::string page = itemPageText(item, request);

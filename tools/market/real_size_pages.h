@@ -15,6 +15,9 @@ namespace caskwell::market {
 // The page of `item` (UTF-8) with the padding around it.
 std::string realSizeItemPageText(const SampleItem& item, const Request& request);
 
+// Answers "/offer/<offerId>.html" with the real-size page of that sample item.
+void answerRealSizeItemPage(const Request& request, Response& response);
+
 // Serves "/offer/<offerId>.html" with real-size pages instead of the plain ones; the broken
 // pages on exact paths stay as they are.
 void addRealSizeItemRoutes(Router& router);

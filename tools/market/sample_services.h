@@ -26,6 +26,8 @@ inline ServiceHosts sampleServiceHosts(const Market& market) {
     hosts.makerServiceHost = http;
     hosts.auxCategoryHost = http;
     hosts.caFile = market.caFile().string();
+    // The marketplace serves its own security check's form, named by this host (security_check.h).
+    hosts.securityCheckHost = "localhost:" + std::to_string(market.httpPort());
     // The sample marketplace's own account, so the offer-publishing page answers once the
     // browser signed in there.
     hosts.offerPostCookies = offerAccountCookies;

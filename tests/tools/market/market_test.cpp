@@ -13,14 +13,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <mutex>
+#include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace caskwell::market {
 namespace {
 
-// The whole answer (head and body) to a GET of `target`; empty when the server closed the
-// connection without answering.
-std::string get(const Market& market, const std::string& target) {
+// The whole answer (head and body) to `request`, sent as it is; empty when the server closed
+// the connection without answering.
+std::string sendRaw(const Market& market, const std::string& request) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -28,8 +32,6 @@ std::string get(const Market& market, const std::string& target) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string answer;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        const std::string request =
-            "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
         ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
         char buffer[65536];
         ssize_t got = 0;
@@ -38,6 +40,13 @@ std::string get(const Market& market, const std::string& target) {
     }
     ::close(fd);
     return answer;
+}
+
+// The whole answer to a GET of `target`, with header lines `extraLines` (each ending in "\r\n").
+std::string get(const Market& market, const std::string& target,
+                const std::string& extraLines = {}) {
+    return sendRaw(market, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraLines +
+                               "Connection: close\r\n\r\n");
 }
 
 std::string bodyText(const std::string& answer) {
@@ -68,11 +77,85 @@ TEST(Market, TheCheckedItemAsksForTheSecurityCheckAsOftenAsWanted) {
     EXPECT_EQ(bodyText(get(market, checkedItem)).find("sec.caskwell.test"), std::string::npos);
 }
 
-TEST(Market, TheSecurityCheckNamesTheUsualHostUnlessTold) {
+TEST(Market, TheSecurityCheckNamesItsOwnCheckFormUnlessTold) {
     MarketOptions options;
     options.securityChecks = 1;
     Market market(options);
-    EXPECT_NE(bodyText(get(market, checkedItem)).find("sec.1688.com"), std::string::npos);
+    const std::string form =
+        "http://localhost:" + std::to_string(market.httpPort()) + "/query.htm?";
+    EXPECT_NE(bodyText(get(market, checkedItem)).find(form), std::string::npos);
+}
+
+TEST(Market, TheRecurringCheckComesAfterEveryNPagesUntilPassedOrLifted) {
+    MarketOptions options;
+    options.securityEvery = 2;
+    options.securityLiftsAfter = std::chrono::milliseconds(300);
+    Market market(options);
+    const auto checked = [&market](const std::string& extraLines = {}) {
+        const std::string answer = get(market, "/offer/600000000001.html", extraLines);
+        return answer.find("X-Caskwell-Security-Check") != std::string::npos;
+    };
+    EXPECT_FALSE(checked());
+    EXPECT_FALSE(checked());
+    EXPECT_TRUE(checked());
+    EXPECT_TRUE(checked());
+    // A client that passed the check carries its cookie and is never checked.
+    EXPECT_FALSE(checked("Cookie: a=b; cskw_sec_pass=1\r\n"));
+
+    // Submitting the form ends the check and sets the cookie, then leads back to the page.
+    const std::string back = market.httpsBase() + "/offer/600000000001.html";
+    const std::string body = "smReturn=" + back;
+    const std::string passed =
+        sendRaw(market, "POST /cskw_sec/pass HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    EXPECT_TRUE(passed.starts_with("HTTP/1.1 302"));
+    EXPECT_NE(passed.find("Set-Cookie: cskw_sec_pass=1; Path=/"), std::string::npos);
+    EXPECT_NE(passed.find("Location: " + back + "\r\n"), std::string::npos);
+    EXPECT_FALSE(checked());
+    EXPECT_FALSE(checked());
+
+    // Unpassed, it lifts by itself.
+    EXPECT_TRUE(checked());
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    EXPECT_FALSE(checked());
+}
+
+TEST(Market, TheCheckFormAnswersOnlyBackToThisMarketplace) {
+    Market market;
+    const std::string form = bodyText(get(market, "/query.htm?smReturn=%22%3E%3Cscript%3E"));
+    EXPECT_NE(form.find("action=\"" + market.httpBase() + "/cskw_sec/pass\""), std::string::npos);
+    EXPECT_EQ(form.find("\"><script>"), std::string::npos);
+    const std::string body = "smReturn=https%3A%2F%2Fevil.test%2F";
+    const std::string passed =
+        sendRaw(market, "POST /cskw_sec/pass HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    EXPECT_NE(passed.find("Location: " + market.httpsBase() + "/\r\n"), std::string::npos);
+}
+
+TEST(Market, LogsEveryRequestWithItsTime) {
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    MarketOptions options;
+    options.securityChecks = 1;
+    options.requestLog = [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    };
+    {
+        Market market(options);
+        get(market, checkedItem);
+        get(market, "/nothing-here");
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    const std::regex form(R"(\d+ GET (\S+) (\d+)( security-check)?)");
+    std::smatch first;
+    ASSERT_TRUE(std::regex_match(lines[0], first, form)) << lines[0];
+    EXPECT_EQ(first[1], checkedItem);
+    EXPECT_EQ(first[3], " security-check");
+    std::smatch second;
+    ASSERT_TRUE(std::regex_match(lines[1], second, form)) << lines[1];
+    EXPECT_EQ(second[2], "404");
+    EXPECT_EQ(second[3], "");
 }
 
 TEST(Market, FailsTheRequestsItIsToldTo) {
