@@ -127,9 +127,9 @@ void catalogueLoading(benchmark::State& state) {
     const AppHome home(folder);
     std::filesystem::create_directories(home.optionsFolder());
     std::ofstream(*home.catalogueFile("50010850"), std::ios::binary) << item.catalogue;
-    CatalogueStore store(home, ServiceHosts{}, [](std::string_view) { return std::string(); });
+    CatalogueStore store(home, ServiceHosts{});
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.catalogueText("50010850", "600000000001"));
+        benchmark::DoNotOptimize(store.catalogueText(webClient(), "50010850", "600000000001").text);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(catalogueLoading)->Unit(benchmark::kMillisecond);

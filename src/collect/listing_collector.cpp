@@ -59,9 +59,9 @@ void ListingCollector::collectItems(std::string_view addressBox) {
     for (const std::string& address : addresses) {
         if (stopped())
             return;
-        std::string body = fetch(address);
+        std::string body = fetch(address).body;
         if (body.empty() && !stopped())
-            body = fallbackFetch(address);
+            body = fallbackFetch(address).body;
         if (stopped())
             return;
         ++progress.done;
@@ -92,7 +92,7 @@ void ListingCollector::collectList(std::string_view address) {
         log(collecttext::listAddressWrong);
         return;
     }
-    const std::string page = pageText(fetch(address));
+    const std::string page = pageText(fetch(address).body);
     if (page.empty()) {
         log(collecttext::listPageEmpty);
         return;
@@ -114,7 +114,7 @@ void ListingCollector::collectShop(std::string_view address) {
         log(collecttext::shopAddressWrong);
         return;
     }
-    const std::string page = pageText(fetch("http://" + host + "/page/offerlist.htm"));
+    const std::string page = pageText(fetch("http://" + host + "/page/offerlist.htm").body);
     if (page.empty()) {
         log(collecttext::shopAddressWrong);
         return;
@@ -154,7 +154,7 @@ void ListingCollector::crawlPages(int workerNumber) {
         if (stopped())
             return;
         const int pageNumber = ++state_.pagesDone;
-        const std::string page = pageText(fetch(listPageAddress(mode_, state_, pageNumber)));
+        const std::string page = pageText(fetch(listPageAddress(mode_, state_, pageNumber)).body);
         if (stopped())
             return;
         host_.processEvents();

@@ -30,12 +30,13 @@ std::vector<AttributePair> parseAttributeMap(std::string_view mapText) {
     return pairs;
 }
 
-std::optional<std::string> attributeMapTarget(std::string_view mapText, std::string_view name) {
+std::optional<AttributeMapLine> attributeMapLine(std::string_view mapText, std::string_view name) {
     std::string start(name);
     start.append(separator);
-    for (const std::string& line : splitText(mapText, lineEnd))
-        if (line.starts_with(start))
-            return line.substr(start.size());
+    const std::vector<std::string> lines = splitText(mapText, lineEnd);
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        if (lines[index].starts_with(start))
+            return AttributeMapLine{index, lines[index].substr(start.size())};
     return std::nullopt;
 }
 

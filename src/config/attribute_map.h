@@ -32,8 +32,15 @@ AddPairOutcome addAttributePair(std::string_view mapText, std::string_view upper
 // no pair.
 std::vector<AttributePair> parseAttributeMap(std::string_view mapText);
 
-// The target of the map line of `name`: the first line that begins with `name` + "==", the
-// text after that up to the line's end; nothing when no line begins so.
-std::optional<std::string> attributeMapTarget(std::string_view mapText, std::string_view name);
+// A line of the map that names an attribute.
+struct AttributeMapLine {
+    std::size_t index = 0; // the line's place in the map, from 0
+    std::string target;    // the text after "==" up to the line's end
+    bool operator==(const AttributeMapLine&) const = default;
+};
+
+// The map line of `name`: the first line that begins with `name` + "=="; nothing when no line
+// begins so.
+std::optional<AttributeMapLine> attributeMapLine(std::string_view mapText, std::string_view name);
 
 } // namespace caskwell

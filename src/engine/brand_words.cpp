@@ -16,7 +16,7 @@ BrandWordList fetchBrandWords(const ServiceHosts& hosts) {
     if (hosts.makerServiceHost.empty())
         return {};
     return parseBrandWords(
-        timedDownload("http://" + hosts.makerServiceHost + "/move/pinpaici.php"));
+        timedDownload("http://" + hosts.makerServiceHost + "/move/pinpaici.php").body);
 }
 
 } // namespace caskwell

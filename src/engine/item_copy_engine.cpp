@@ -18,8 +18,8 @@
 #include "package/clean_title.h"
 #include "package/record_mend.h"
 #include "package/taobao_row.h"
+#include "result/outcome_words.h"
 #include "text/log_time.h"
-#include "web/download_failures.h"
 
 #include <algorithm>
 #include <array>
@@ -29,12 +29,7 @@ namespace caskwell {
 
 namespace {
 
-using Phase = void (*)(JobServices&, const EngineEnvironment&, ItemWork&);
-
-// Why an item gets no package row, for the list of failed items.
-constexpr std::string_view itemPageNotRead = "宝贝页面下载失败";
-constexpr std::string_view noTitleOnPage = "宝贝页面中没有找到标题";
-constexpr std::string_view titleCleanedAway = "标题清理后为空";
+using Phase = Outcome (*)(JobServices&, const RunContext&, ItemWork&);
 
 // The Taobao Assistant phases between the title and the description, in the order the later
 // ones rely on: the category search needs the category id, the mapping the catalogue, the
@@ -46,80 +41,76 @@ constexpr std::array<Phase, 9> taobaoPhases{
 
 class ItemCopyEngine : public ItemEngine {
 public:
-    explicit ItemCopyEngine(EngineEnvironment environment) : env_(std::move(environment)) {}
+    explicit ItemCopyEngine(RunContext run) : run_(std::move(run)) {}
 
     void copyItem(JobServices& job, const ItemTask& task) override {
         ItemWork work;
         work.task = task;
-        const DownloadFailureRecord failures;
-        const bool written = copyPhases(job, work, failures) && finishItem(job, work);
-        if (failures.failure())
-            abandonItem(job, work, *failures.failure());
-        // The files of an item the package does not hold would only be stray files.
-        if (!written)
-            removeImageFiles(work.imageFiles);
+        Outcome outcome = copyPhases(job, work);
+        if (outcome)
+            outcome = finishItem(job, work);
+        if (!outcome)
+            abandonItem(job, work, outcome);
     }
 
 private:
-    // False when the item must end before its row: the job was stopped, or a download failed
-    // for good.
-    bool copyPhases(JobServices& job, ItemWork& work, const DownloadFailureRecord& failures) {
+    // The phases in order, up to the first outcome that ends the item; a stop between two
+    // phases ends it too.
+    Outcome copyPhases(JobServices& job, ItemWork& work) {
         const auto run = [&](Phase phase) {
-            phase(job, env_, work);
-            return !failures.failure() && job.proceed();
+            Outcome outcome = phase(job, run_, work);
+            if (outcome && !job.proceed())
+                outcome = outcomeOf(OutcomeKind::Stopped);
+            return outcome;
         };
-        if (!run(fetchItemPage))
-            return false;
-        if (work.pageText.empty())
-            job.reportFailure(std::string(itemPageNotRead));
-        if (!run(readTitle))
-            return false;
-        if (work.record.title.empty())
-            job.reportFailure(std::string(noTitleOnPage));
+        for (const Phase phase : {fetchItemPage, readTitle})
+            if (Outcome outcome = run(phase); !outcome)
+                return outcome;
         if (job.outputMode() == OutputMode::Taobao) {
             for (const Phase phase : taobaoPhases)
-                if (!run(phase))
-                    return false;
-        } else if (!run(runBusinessAssistantPath)) {
-            return false;
+                if (Outcome outcome = run(phase); !outcome)
+                    return outcome;
+        } else if (Outcome outcome = run(runBusinessAssistantPath); !outcome) {
+            return outcome;
         }
-        return run(processDescription) && run(downloadMainImages);
+        for (const Phase phase : {processDescription, downloadMainImages})
+            if (Outcome outcome = run(phase); !outcome)
+                return outcome;
+        return {};
     }
 
-    // An item with a failed download is left out of the package whole, and the log says which
-    // item and why, so it can be copied again from the list.
-    void abandonItem(JobServices& job, const ItemWork& work, const DownloadFailure& failure) {
-        const std::string address = itemPageAddress(env_.hosts, work.task.offerId);
-        std::string reason = failure.reason;
-        if (failure.address != address)
-            reason += "（" + failure.address + "）";
-        job.appendLog(logTime() + " 下载失败，宝贝未写入数据包：" + address + "：" + reason +
-                      "\r\n");
-        job.reportFailure(address + "：" + reason);
+    // An item that ended before its row is left out of the package whole: the files it made
+    // would only be stray files. Unless the job was stopped, the log says which item and why,
+    // so it can be copied again from the list.
+    void abandonItem(JobServices& job, const ItemWork& work, const Outcome& outcome) {
+        removeImageFiles(work.imageFiles);
+        if (outcome.kind == OutcomeKind::Stopped)
+            return;
+        job.appendLog(logTime() + " 宝贝未写入数据包：" +
+                      itemPageAddress(run_.hosts, work.task.offerId) + "：" +
+                      outcomeWords(outcome) + "\r\n");
+        job.reportFailure(outcome);
     }
 
     // The end of an item: the image swap, title cleaning, and the row for an item with a title.
-    // Whether the row was added.
-    bool finishItem(JobServices& job, ItemWork& work) {
+    Outcome finishItem(JobServices& job, ItemWork& work) {
         ItemRecord& record = work.record;
         const RunOptions& options = job.runOptions();
         if (options.swapImages)
             record.picture = swapMainImages(record.picture);
         if (options.titleCleaning)
-            record.title = cleanTitle(record.title, work.catalogueText, env_.brandWords);
-        if (record.title.empty()) {
-            job.reportFailure(std::string(titleCleanedAway));
-            return false;
-        }
+            record.title = cleanTitle(record.title, work.catalogueText, run_.brandWords);
+        if (record.title.empty())
+            return outcomeOf(OutcomeKind::TitleCleanedAway);
         const bool biz = job.outputMode() == OutputMode::Biz;
         const std::vector<RowMend> mends =
             options.mend ? mendItem(job, work) : std::vector<RowMend>();
         if (!job.appendRow(work.task, biz ? bizRowText(record) : taobaoRowText(record)))
-            return false;
+            return outcomeOf(OutcomeKind::Stopped);
         for (const RowMend& mend : mends)
             job.appendLog(mendLogLine(work.task.itemNumber, mend));
         job.countMends(static_cast<int>(mends.size()));
-        return true;
+        return {};
     }
 
     // "修正可能被拒绝的数据": the record mended, and the files of main pictures it no longer
@@ -138,16 +129,14 @@ private:
         return std::move(outcome.mends);
     }
 
-    EngineEnvironment env_;
+    RunContext run_;
 };
 
 } // namespace
 
-ItemEngineFactory makeItemEngineFactory(std::function<EngineEnvironment()> environment) {
-    return [environment = std::move(environment)]() -> WorkerEngineMaker {
-        return [runEnvironment = environment()] {
-            return std::make_unique<ItemCopyEngine>(runEnvironment);
-        };
+ItemEngineFactory makeItemEngineFactory(std::function<RunContext()> context) {
+    return [context = std::move(context)]() -> WorkerEngineMaker {
+        return [run = context()] { return std::make_unique<ItemCopyEngine>(run); };
     };
 }
 

@@ -3,14 +3,14 @@
 // phases (category, prices and SKUs, attributes, catalogue, mapping) or the Business Assistant
 // path, then the description and the main images, and at the end the package row.
 
-#include "engine/engine_environment.h"
+#include "engine/run_context.h"
 #include "job/item_engine.h"
 
 namespace caskwell {
 
-// Engines for the workers of a run; `environment` is asked for once per run, on the thread that
+// Engines for the workers of a run; `context` is asked for once per run, on the thread that
 // starts it, so a run sees the brand words and hosts as they are at its start and the workers
 // read only their copies.
-ItemEngineFactory makeItemEngineFactory(std::function<EngineEnvironment()> environment);
+ItemEngineFactory makeItemEngineFactory(std::function<RunContext()> context);
 
 } // namespace caskwell

@@ -5,6 +5,7 @@
 #include "job/item_engine.h"
 #include "package/item_record.h"
 #include "regex/regex_subject.h"
+#include "result/outcome.h"
 
 #include <filesystem>
 #include <optional>

@@ -8,6 +8,7 @@
 #include "job/worker_slot.h"
 #include "package/link_handling.h"
 #include "package/package_writer.h"
+#include "result/outcome_words.h"
 #include "text/log_time.h"
 
 #include <atomic>
@@ -52,15 +53,17 @@ public:
     // Forgets what the previous item of this worker reported.
     void beginItem() {
         rowAdded_ = false;
-        failure_.clear();
+        failure_.reset();
     }
 
     // Tells the host how the item ended, unless the job was stopped meanwhile.
     void tellOutcome(const ItemTask& task) {
-        ItemOutcome outcome{task.itemNumber, task.itemCount, task.offerId,
-                            task.title,      rowAdded_,      {}};
-        if (!rowAdded_)
-            outcome.reason = failure_.empty() ? std::string(jobtext::noRowReason) : failure_;
+        ItemOutcome outcome{
+            task.itemNumber, task.itemCount, task.offerId, task.title, rowAdded_, {}, {}};
+        if (!rowAdded_) {
+            outcome.outcome = failure_ ? *failure_ : outcomeOf(OutcomeKind::NoRow);
+            outcome.reason = outcomeWords(outcome.outcome);
+        }
         run_.gate.emit([&] { job_.host_.itemFinished(outcome); });
     }
 
@@ -97,9 +100,9 @@ public:
         });
     }
 
-    void reportFailure(const std::string& reason) override {
-        if (failure_.empty())
-            failure_ = reason;
+    void reportFailure(const Outcome& outcome) override {
+        if (!failure_)
+            failure_ = outcome;
     }
 
     void countMends(int count) override { run_.mendCount += count; }
@@ -114,7 +117,7 @@ private:
     Run& run_;
     WorkerSlot& slot_;
     bool rowAdded_ = false;
-    std::string failure_;
+    std::optional<Outcome> failure_;
 };
 
 CopyJob::CopyJob(JobHost& host, ItemList& list, SettingsModel& settings, RunOptions& runOptions,
@@ -428,13 +431,6 @@ int CopyJob::finishedItems() const {
 
 bool CopyJob::packageWritten() const {
     return run_ && run_->packageWritten;
-}
-
-std::string CopyJob::packageText() const {
-    if (!run_)
-        return {};
-    std::lock_guard lock(run_->jobLock);
-    return run_->packageText;
 }
 
 void CopyJob::joinWorkers() {

@@ -78,8 +78,6 @@ public:
     int finishedItems() const;
     // Whether the last job's package was written; false until it was, or when writing failed.
     bool packageWritten() const;
-    // The package rows of the last job, as appended.
-    std::string packageText() const;
 
 private:
     struct Run;

@@ -3,6 +3,7 @@
 #include "config/app_home.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
+#include "text/time_stamp.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -35,14 +36,6 @@ std::string desktopFromUserDirs(const std::string& file, const std::string& home
     return {};
 }
 
-long long secondsOf(int year, int month, int day, int hour, int minute, int second) {
-    using namespace std::chrono;
-    const sys_days date =
-        year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                       std::chrono::day{static_cast<unsigned>(day)}};
-    return date.time_since_epoch().count() * 86400LL + hour * 3600LL + minute * 60LL + second;
-}
-
 } // namespace
 
 std::string desktopDirectory() {
@@ -53,12 +46,6 @@ std::string desktopDirectory() {
         config = home + "/.config";
     const std::string fromFile = desktopFromUserDirs(config + "/user-dirs.dirs", home);
     return fromFile.empty() ? home + "/Desktop" : fromFile;
-}
-
-std::string timeStampText(const std::tm& t) {
-    const long long now =
-        secondsOf(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-    return std::to_string(now - secondsOf(3000, 1, 1, 8, 0, 0));
 }
 
 std::string defaultPackageFolder(const std::string& desktop) {

@@ -11,9 +11,6 @@ namespace caskwell {
 // $HOME, else the account's home folder.
 std::string desktopDirectory();
 
-// Whole seconds from 3000-01-01 08:00:00 to the given local time: negative, with its sign.
-std::string timeStampText(const std::tm& localTime);
-
 // desktop + "/Tamberly生成数据包": where packages go when the user chose no path.
 std::string defaultPackageFolder(const std::string& desktop);
 

@@ -4,6 +4,7 @@
 
 #include "config/run_options.h"
 #include "config/settings.h"
+#include "result/outcome.h"
 
 #include <functional>
 #include <memory>
@@ -37,8 +38,8 @@ public:
     virtual const std::string& imageFolder() const = 0;
 
     // Why the current item cannot go into the package, shown to the user with the failed items.
-    // The first reason of an item counts.
-    virtual void reportFailure(const std::string& reason) { (void)reason; }
+    // The first outcome an item reports counts.
+    virtual void reportFailure(const Outcome& outcome) { (void)outcome; }
     // How many places of the item's row were mended ("修正可能被拒绝的数据"), told after the row
     // was added.
     virtual void countMends(int count) { (void)count; }

@@ -39,11 +39,6 @@ std::vector<ItemEntry> ItemList::entries() const {
     return out;
 }
 
-bool ItemList::isSelected(std::size_t row) const {
-    std::lock_guard lock(mutex_);
-    return row < rows_.size() && rows_[row].selected;
-}
-
 std::vector<bool> ItemList::selection() const {
     std::lock_guard lock(mutex_);
     std::vector<bool> out;

@@ -30,7 +30,6 @@ public:
     std::size_t size() const;
     ItemEntry at(std::size_t row) const; // an empty entry for a row out of range
     std::vector<ItemEntry> entries() const;
-    bool isSelected(std::size_t row) const;
     std::vector<bool> selection() const;
 
     void append(ItemEntry entry);

@@ -3,6 +3,8 @@
 // its GUI thread in call order; caskwell-cli on its terminal; tests record them. Any of them may be
 // called from a worker thread.
 
+#include "result/outcome.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -33,7 +35,8 @@ struct ItemOutcome {
     std::string offerId;
     std::string title; // as collected
     bool copied = false;
-    std::string reason; // why the item is not in the package; empty when copied
+    Outcome outcome;    // why the item is not in the package; Done when copied
+    std::string reason; // the outcome's words (outcome_words.h); empty when copied
 };
 
 class JobHost {

@@ -23,7 +23,5 @@ inline constexpr std::string_view stopQuestion =
 inline constexpr std::string_view noSavePath = "请先点‘更改’设置数据包的保存位置！";
 inline constexpr std::string_view folderNotCreatable = "无法创建数据包的保存文件夹：";
 inline constexpr std::string_view folderNotWritable = "数据包的保存文件夹不能写入：";
-// An item that ended without a package row and without a reason of its own.
-inline constexpr std::string_view noRowReason = "没有生成数据包内容";
 
 } // namespace caskwell::jobtext

@@ -32,12 +32,12 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     return session;
 }
 
-EngineEnvironment ProgramSession::engineEnvironment() const {
+RunContext ProgramSession::runContext() const {
     return {hosts, home, brandWords, &categories, catalogues.get()};
 }
 
 ItemEngineFactory ProgramSession::itemEngines() const {
-    return makeItemEngineFactory([this] { return engineEnvironment(); });
+    return makeItemEngineFactory([this] { return runContext(); });
 }
 
 } // namespace caskwell

@@ -10,7 +10,7 @@
 #include "engine/brand_words.h"
 #include "engine/catalogue/catalogue_store.h"
 #include "engine/catalogue/category_name_table.h"
-#include "engine/engine_environment.h"
+#include "engine/run_context.h"
 #include "job/item_engine.h"
 #include "job/item_list.h"
 
@@ -35,7 +35,7 @@ struct ProgramSession {
     BrandWordList brandWords;
     std::string warning; // what could not be set up, for the user; empty when all went well
 
-    EngineEnvironment engineEnvironment() const;
+    RunContext runContext() const;
     // The engines of a copy job's workers, built from the session as it is when a run starts;
     // the session is read on the starting thread only.
     ItemEngineFactory itemEngines() const;

@@ -10,7 +10,7 @@ namespace caskwell {
 namespace {
 
 // The fallback paths keep cookies for their own exchange only, as a fresh request object does.
-std::string withOwnCookies(TransferRequest request, std::size_t bodyLimit) {
+Download withOwnCookies(TransferRequest request, std::size_t bodyLimit) {
     const WebLimits limits = webLimits();
     CookieStore ownCookies;
     request.cookies = &ownCookies;
@@ -18,12 +18,12 @@ std::string withOwnCookies(TransferRequest request, std::size_t bodyLimit) {
     request.idleLimit = limits.fallbackPhase;
     request.totalLimit = limits.total;
     request.bodyLimit = bodyLimit;
-    return retriedTransfer(request).body;
+    return retriedTransfer(request);
 }
 
 } // namespace
 
-std::string fallbackFetch(std::string_view url) {
+Download fallbackFetch(std::string_view url) {
     TransferRequest request;
     request.url = url;
     request.headerLines = {
@@ -36,7 +36,7 @@ std::string fallbackFetch(std::string_view url) {
     return withOwnCookies(std::move(request), webLimits().pageBytes);
 }
 
-std::string imageRefetch(std::string_view url) {
+Download imageRefetch(std::string_view url) {
     TransferRequest request;
     request.url = url;
     request.headerLines = {

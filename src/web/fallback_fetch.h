@@ -1,6 +1,8 @@
 #pragma once
 // Second tries, for what fetch and the picture download returned nothing for.
 
+#include "web/download.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,13 +10,13 @@ namespace caskwell {
 
 // A second try at a page fetch returned nothing for: its own cookies for the one exchange (the
 // shared store is left out), a time limit on each phase, the browser-like header lines.
-std::string fallbackFetch(std::string_view url);
+Download fallbackFetch(std::string_view url);
 
 // Another try at a description picture: its own cookies for the one exchange, the header lines
 // of a picture request, a time limit on each phase.
-std::string imageRefetch(std::string_view url);
+Download imageRefetch(std::string_view url);
 
-// Each tries a transient failure again and notes one that persists, as fetch does; bodies are
+// Each tries a transient failure again and tells of one that persists, as fetch does; bodies are
 // bounded (pictures by webLimits().pictureBytes, pages by pageBytes).
 
 } // namespace caskwell

@@ -39,9 +39,8 @@ std::string fetchHeaderText(std::string_view url, std::string_view extraHeaders,
 
 namespace {
 
-std::string fetchUpTo(std::size_t bodyLimit, std::string_view url, HttpMethod method,
-                      std::string_view postText, std::string* cookies,
-                      std::string_view extraHeaders) {
+Download fetchUpTo(std::size_t bodyLimit, std::string_view url, HttpMethod method,
+                   std::string_view postText, std::string* cookies, std::string_view extraHeaders) {
     const WebLimits limits = webLimits();
     TransferRequest request;
     request.url = url;
@@ -64,20 +63,22 @@ std::string fetchUpTo(std::size_t bodyLimit, std::string_view url, HttpMethod me
     request.idleLimit = limits.idle;
     request.totalLimit = limits.total;
     request.bodyLimit = bodyLimit;
-    TransferResult result = retriedTransfer(request);
+    Download download;
+    TransferResult result = retriedTransferResult(request, Tries::WithRetries, download.outcome);
     if (cookies && result.sent)
         *cookies = mergeCookies(*cookies, receivedCookieText(result.headerBlock));
-    return std::move(result.body);
+    download.body = std::move(result.body);
+    return download;
 }
 
 } // namespace
 
-std::string fetch(std::string_view url, HttpMethod method, std::string_view postText,
-                  std::string* cookies, std::string_view extraHeaders) {
+Download fetch(std::string_view url, HttpMethod method, std::string_view postText,
+               std::string* cookies, std::string_view extraHeaders) {
     return fetchUpTo(webLimits().pageBytes, url, method, postText, cookies, extraHeaders);
 }
 
-std::string fetchPicture(std::string_view url) {
+Download fetchPicture(std::string_view url) {
     return fetchUpTo(webLimits().pictureBytes, url, HttpMethod::Get, {}, nullptr, {});
 }
 

@@ -1,6 +1,5 @@
 #include "web/retried_transfer.h"
 
-#include "web/download_failures.h"
 #include "web/request_gate.h"
 #include "web/sliced_wait.h"
 #include "web/web_limits.h"
@@ -30,10 +29,23 @@ bool isFailedDownload(const TransferResult& result) {
     return result.sent && !result.cancelled && (!result.complete || failedStatus(result.status));
 }
 
-std::string failureReason(const TransferResult& result) {
-    if (!result.complete)
-        return result.error.empty() ? std::string("no answer") : result.error;
-    return "HTTP " + std::to_string(result.status);
+Outcome transferOutcome(const TransferRequest& request, const TransferResult& result) {
+    if (!result.sent || result.cancelled)
+        return outcomeOf(OutcomeKind::Stopped, request.url);
+    if (!result.complete) {
+        Outcome outcome = outcomeOf(result.failure, request.url);
+        if (outcome.kind == OutcomeKind::Done) // a transport that gave no reason
+            outcome.kind = OutcomeKind::NoConnection;
+        if (outcome.kind == OutcomeKind::TooLarge)
+            outcome.size = request.bodyLimit;
+        return outcome;
+    }
+    if (failedStatus(result.status)) {
+        Outcome outcome = outcomeOf(OutcomeKind::ServerError, request.url);
+        outcome.status = result.status;
+        return outcome;
+    }
+    return {};
 }
 
 std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry) {
@@ -43,20 +55,28 @@ std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry) 
     return wait + std::chrono::milliseconds(jitter(random));
 }
 
-TransferResult retriedTransfer(const TransferRequest& request) {
+TransferResult retriedTransferResult(const TransferRequest& request, Tries tries,
+                                     Outcome& outcome) {
     const WebLimits limits = webLimits();
-    const int retries = singleTryDownloads() ? 0 : limits.retries;
+    const int retries = tries == Tries::Once ? 0 : limits.retries;
     TransferResult result = transfer(request);
     for (int retry = 1;
          retry <= retries && isFailedDownload(result) && (result.retryable || result.complete);
          ++retry) {
-        if (!waitBeforeRetry(retryWait(limits.retryDelay, retry)))
+        if (!waitBeforeRetry(retryWait(limits.retryDelay, retry))) {
+            outcome = outcomeOf(OutcomeKind::Stopped, request.url);
             return result;
+        }
         result = transfer(request);
     }
-    if (isFailedDownload(result))
-        noteDownloadFailure(request.url, failureReason(result));
+    outcome = transferOutcome(request, result);
     return result;
+}
+
+Download retriedTransfer(const TransferRequest& request, Tries tries) {
+    Download download;
+    download.body = std::move(retriedTransferResult(request, tries, download.outcome).body);
+    return download;
 }
 
 } // namespace caskwell

@@ -1,13 +1,12 @@
 #pragma once
 // A download with its outcome known: a transient failure (no connection, reset, time-out, a cut
-// body, an answer that is not HTTP, status 5xx or 429) is tried again after a growing wait; a
-// failure that persists is noted for the item being copied (download_failures.h). Final answers
-// such as 404 are answers, not failures.
+// body, an answer that is not HTTP, status 5xx or 429) is tried again after a growing wait; the
+// outcome tells of a failure that persists. Final answers such as 404 are answers, not failures.
 
+#include "web/download.h"
 #include "web/transfer.h"
 
 #include <chrono>
-#include <string>
 
 namespace caskwell {
 
@@ -15,16 +14,20 @@ namespace caskwell {
 // server answered 5xx or 429.
 bool isFailedDownload(const TransferResult& result);
 
-// The reason of a failed download for the log: the transport's text, else "HTTP " + status.
-std::string failureReason(const TransferResult& result);
+// How the transfer of `request` ended: Stopped when the thread's request gate refused or
+// cancelled it, the transport's failure when no whole answer came (TooLarge with the request's
+// body limit), ServerError for 5xx and 429, else Done. The address is the request's.
+Outcome transferOutcome(const TransferRequest& request, const TransferResult& result);
 
 // The wait before retry number `retry` (1, 2, ...): `first` doubled for each retry after the
 // first, plus a jitter of up to a quarter of it.
 std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry);
 
-// transfer() tried again while it fails transiently, at most webLimits().retries more times. The
-// waits end early when the thread's request gate stops the work; a paused gate holds the next
-// try back. A failure left after the tries is noted with noteDownloadFailure.
-TransferResult retriedTransfer(const TransferRequest& request);
+// transfer() tried again while it fails transiently, at most webLimits().retries more times
+// (none with Tries::Once). The waits end early when the thread's request gate stops the work; a
+// paused gate holds the next try back. The body and the outcome of the last try.
+Download retriedTransfer(const TransferRequest& request, Tries tries = Tries::WithRetries);
+// As above, with the whole result of the last try (its header lines, its cookies' source).
+TransferResult retriedTransferResult(const TransferRequest& request, Tries tries, Outcome& outcome);
 
 } // namespace caskwell

@@ -8,7 +8,7 @@
 
 namespace caskwell {
 
-std::string timedDownload(std::string_view url) {
+Download timedDownload(std::string_view url, Tries tries) {
     if (isSecureUrl(url))
         return {};
     TransferRequest request;
@@ -23,8 +23,11 @@ std::string timedDownload(std::string_view url) {
     request.totalLimit = webLimits().timedDownload;
     request.bodyLimit = webLimits().pageBytes;
     request.separateHandle = true;
-    TransferResult result = retriedTransfer(request);
-    return result.complete ? std::move(result.body) : std::string();
+    Download download;
+    TransferResult result = retriedTransferResult(request, tries, download.outcome);
+    if (result.complete)
+        download.body = std::move(result.body);
+    return download;
 }
 
 } // namespace caskwell

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "web/download.h"
+
 #include <string>
 #include <string_view>
 
 namespace caskwell {
 
 // A plain http GET with the shared cookie store, bounded as a whole (90 s by default, see
-// WebLimits): the body, or empty when it ran out of time, failed or did not arrive whole. An
-// https address gives an empty body. Nothing of the exchange stays open after the call.
-// A transient failure is tried again and one that persists noted, as fetch does; the body is
-// bounded by webLimits().pageBytes.
-std::string timedDownload(std::string_view url);
+// WebLimits): the body, empty when it ran out of time, failed or did not arrive whole, and the
+// outcome. An https address gives an empty body and nothing is asked. Nothing of the exchange
+// stays open after the call. A transient failure is tried again (unless `tries` says once) and
+// the outcome tells of one that persists, as fetch does; the body is bounded by
+// webLimits().pageBytes.
+Download timedDownload(std::string_view url, Tries tries = Tries::WithRetries);
 
 } // namespace caskwell

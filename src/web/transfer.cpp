@@ -109,11 +109,11 @@ bool isRedirect(long status) {
 }
 
 // A request that went out and was given up: nothing of it counts.
-TransferResult abandonedTransfer(bool cancelled, std::string error, bool retryable) {
+TransferResult abandonedTransfer(bool cancelled, OutcomeKind failure, bool retryable) {
     TransferResult result;
     result.sent = true;
     result.cancelled = cancelled;
-    result.error = std::move(error);
+    result.failure = failure;
     result.retryable = retryable;
     return result;
 }
@@ -125,19 +125,38 @@ struct Hop {
     std::string location;
     BodySink body;
     std::string headers;
-    std::string error;
+    OutcomeKind failure = OutcomeKind::Done;
     bool retryable = true;
 };
 
-// Why a hop did not complete, in words a log line can carry.
-void describeFailure(Hop& hop, const Watch& watch, const char* curlText, std::size_t bodyLimit) {
+// The kind of a transport failure.
+OutcomeKind transportFailure(CURLcode code) {
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return OutcomeKind::TimedOut;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+        return OutcomeKind::CutBody;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_BAD_CONTENT_ENCODING:
+        return OutcomeKind::NotHttp;
+    default:
+        return OutcomeKind::NoConnection;
+    }
+}
+
+// Why a hop did not complete.
+void describeFailure(Hop& hop, const Watch& watch) {
     if (hop.body.overLimit || hop.outcome == CURLE_FILESIZE_EXCEEDED) {
-        hop.error = "answer larger than " + std::to_string(bodyLimit) + " bytes";
+        hop.failure = OutcomeKind::TooLarge;
         hop.retryable = false;
     } else if (watch.idle) {
-        hop.error = "no data for " + std::to_string(watch.idleLimit.count()) + " s";
+        hop.failure = OutcomeKind::TimedOut;
     } else {
-        hop.error = *curlText ? curlText : curl_easy_strerror(hop.outcome);
+        hop.failure = transportFailure(hop.outcome);
         // The whole time of the exchange is spent; another try would start without any.
         hop.retryable = hop.outcome != CURLE_OPERATION_TIMEDOUT;
     }
@@ -183,8 +202,6 @@ Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
                          static_cast<curl_off_t>(request.bodyLimit));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &hop.body);
-    char curlText[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlText);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepHeaderLine);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &hop.headers);
     Watch watch;
@@ -208,8 +225,7 @@ Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
     hop.outcome = curl_easy_perform(curl);
     hop.cancelled = watch.cancelled;
     if (hop.outcome != CURLE_OK)
-        describeFailure(hop, watch, curlText, request.bodyLimit);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+        describeFailure(hop, watch);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &hop.status);
     const char* location = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
@@ -235,7 +251,7 @@ TransferResult transfer(TransferRequest request) {
         curl = threadCurlHandle();
     }
     if (!curl) {
-        result.error = "no curl handle";
+        result.failure = OutcomeKind::NoConnection;
         return result;
     }
 
@@ -248,27 +264,27 @@ TransferResult transfer(TransferRequest request) {
             timeLeft =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (timeLeft.count() <= 0)
-                return abandonedTransfer(false, "out of time", false);
+                return abandonedTransfer(false, OutcomeKind::TimedOut, false);
         }
         if (hopCount > 0)
             curl_easy_reset(curl);
         Hop hop = sendHop(curl, request, gate, timeLeft);
         if (hop.cancelled)
-            return abandonedTransfer(true, "stopped", false);
+            return abandonedTransfer(true, OutcomeKind::Stopped, false);
         result.headerBlock = fromGbk(hop.headers);
         if (request.cookies)
             recordCookies(*request.cookies, request.url, result.headerBlock);
         result.body = std::move(hop.body.bytes);
         result.complete = hop.outcome == CURLE_OK;
         result.status = hop.status;
-        result.error = std::move(hop.error);
+        result.failure = hop.failure;
         result.retryable = hop.retryable;
         if (!result.complete || !isRedirect(hop.status) || hop.location.empty() ||
             hopCount == redirectLimit)
             return result;
         // A secure exchange is never continued in the clear.
         if (isSecureUrl(request.url) && !isSecureUrl(hop.location))
-            return abandonedTransfer(false, "redirect from https to http refused", false);
+            return abandonedTransfer(false, OutcomeKind::DowngradeRefused, false);
         if ((request.method == "POST" && hop.status <= 303) ||
             (hop.status == 303 && request.method != "HEAD")) {
             request.method = "GET";
@@ -281,7 +297,7 @@ TransferResult transfer(TransferRequest request) {
                 return lowerAscii(line).starts_with("cookie:");
             });
         if (gate && gate->cancelled())
-            return abandonedTransfer(true, "stopped", false);
+            return abandonedTransfer(true, OutcomeKind::Stopped, false);
     }
 }
 

@@ -5,6 +5,7 @@
 // never follows a redirect to plain http), an answer body bounded in size, and the calling
 // thread's request gate honoured: no request when it refuses, an abort when it cancels.
 
+#include "result/outcome.h"
 #include "web/cookie_store.h"
 
 #include <chrono>
@@ -34,7 +35,7 @@ struct TransferResult {
     bool complete = false;   // the last response arrived whole
     bool cancelled = false;  // the gate aborted the transfer
     long status = 0;         // the last response's status; 0 when none arrived
-    std::string error;       // why it did not complete: the transport's text or our refusal
+    OutcomeKind failure = OutcomeKind::Done; // why it did not complete
     // Whether trying again may help: false for a refused redirect, a body over its limit and an
     // exchange that ran out of its whole time.
     bool retryable = true;

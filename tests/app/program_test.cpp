@@ -94,7 +94,7 @@ private slots:
             QVERIFY(hosts.makerServiceHost.starts_with("127.0.0.1:"));
             QVERIFY(std::filesystem::exists(hosts.caFile));
             // The sample shop the demo offers answers with its list.
-            QVERIFY(!fetch(demo.sampleShopAddress() + "page/offerlist.htm").empty());
+            QVERIFY(!fetch(demo.sampleShopAddress() + "page/offerlist.htm").body.empty());
         }
         // The temporary home goes with the demo.
         QVERIFY(!std::filesystem::exists(home));

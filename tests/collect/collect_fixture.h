@@ -5,7 +5,7 @@
 #include "collect/collect_host.h"
 #include "collect/listing_collector.h"
 #include "market/sample_services.h"
-#include "web/market_fixture.h"
+#include "support/market_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -51,19 +51,19 @@ TEST(AttributeMapTest, FindsTheFirstLineBeginningWithTheName) {
         "规格==颜色分类\r\n尺寸==规格\r\n尺寸==其他\r\n空==\r\na==b==c\r\n末==尾";
     struct Case {
         std::string name;
-        std::optional<std::string> target;
+        std::optional<AttributeMapLine> line;
     };
     const std::vector<Case> cases{
-        {"尺寸", "规格"},
-        {"空", ""},
-        {"a", "b==c"},
-        {"a==b", "c"},
-        {"末", "尾"},
+        {"尺寸", AttributeMapLine{1, "规格"}},
+        {"空", AttributeMapLine{3, ""}},
+        {"a", AttributeMapLine{4, "b==c"}},
+        {"a==b", AttributeMapLine{4, "c"}},
+        {"末", AttributeMapLine{5, "尾"}},
         {"尺", std::nullopt},
         {"颜色分类", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(attributeMapTarget(map, c.name), c.target) << c.name;
+        EXPECT_EQ(attributeMapLine(map, c.name), c.line) << c.name;
 }
 
 } // namespace

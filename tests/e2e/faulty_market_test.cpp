@@ -136,9 +136,10 @@ TEST(HostileAnswersTest, EndTheirItemAsFailedWithBoundedMemory) {
         std::string reason;
     };
     const std::vector<Case> cases{
-        {"666000000005", "larger than"},   // a body that never ends
-        {"666000000006", "larger than"},   // a body announced as 8 GiB
-        {"666000000007", "https to http"}, // a secure page that redirects to plain http
+        {"666000000005", "下载超过大小上限（32 MB）："}, // a body that never ends
+        {"666000000006", "下载超过大小上限（32 MB）："}, // a body announced as 8 GiB
+        // a secure page that redirects to plain http
+        {"666000000007", "拒绝从加密连接（https）转到不加密连接（http）："},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offerId);

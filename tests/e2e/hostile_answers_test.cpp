@@ -39,7 +39,7 @@ TEST(HostileAnswers, EndBoundedWithTheAnswerRefused) {
 
         // The item lost its catalogue to the hostile answer: it stays in the list, not written.
         EXPECT_EQ(result.exitCode, 3) << c.what << "\n" << result.err;
-        EXPECT_NE(result.out.find(" 下载失败，宝贝未写入数据包："), std::string::npos)
+        EXPECT_NE(result.out.find(" 宝贝未写入数据包："), std::string::npos)
             << c.what << result.out;
         // Each bomb unpacks to 1 GiB; a client that stops at its limit stays far below.
         EXPECT_LT(childPeakMegabytes(), 512) << c.what;

@@ -60,8 +60,8 @@ public:
         if (task.offerId.starts_with("fail"))
             return;
         if (task.offerId.starts_with("why")) {
-            job.reportFailure("first reason");
-            job.reportFailure("second reason");
+            job.reportFailure(outcomeOf(OutcomeKind::NotPicture, "http://first"));
+            job.reportFailure(outcomeOf(OutcomeKind::TimedOut, "http://second"));
             return;
         }
         job.appendRow(task, "row:" + task.offerId + "\r\n");
@@ -167,10 +167,12 @@ TEST_F(CopyJobTest, EveryItemsOutcomeIsToldWithTheFirstReason) {
     EXPECT_EQ(told["ok1"].itemNumber, 1);
     EXPECT_EQ(told["ok1"].itemCount, 3);
     EXPECT_FALSE(told["fail1"].copied);
-    EXPECT_EQ(told["fail1"].reason, jobtext::noRowReason);
+    EXPECT_EQ(told["fail1"].outcome.kind, OutcomeKind::NoRow);
+    EXPECT_EQ(told["fail1"].reason, "没有生成数据包内容");
     EXPECT_EQ(told["fail1"].title, "标题fail1");
     EXPECT_FALSE(told["why1"].copied);
-    EXPECT_EQ(told["why1"].reason, "first reason");
+    EXPECT_EQ(told["why1"].outcome.kind, OutcomeKind::NotPicture);
+    EXPECT_EQ(told["why1"].reason, "图片不是图片文件：http://first");
 }
 
 TEST_F(CopyJobTest, ItemsCutOffByAStopAreNotTold) {

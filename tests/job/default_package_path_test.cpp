@@ -1,6 +1,7 @@
 #include "job/default_package_path.h"
 
 #include "support/temp_folder.h"
+#include "text/time_stamp.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A job for one item without a copy job around it: it records the log lines, answers with fixed
 // settings and run options, and can be told to report a stop after some proceed() calls.
 
-#include "engine/engine_environment.h"
+#include "engine/run_context.h"
 #include "job/item_engine.h"
 
 #include <regex>
@@ -26,6 +26,7 @@ public:
     const RunOptions& runOptions() const override { return options; }
     OutputMode outputMode() const override { return mode; }
     const std::string& imageFolder() const override { return folder; }
+    void reportFailure(const Outcome& outcome) override { failures.push_back(outcome); }
 
     // The log lines with their leading log time taken off.
     std::vector<std::string> logWithoutTime() const {
@@ -45,30 +46,16 @@ public:
     int proceedCalls = 0;
     std::vector<std::string> log;
     std::vector<std::string> rows;
+    std::vector<Outcome> failures;
 };
 
-// The environment of phases that read none of it: default hosts, a home that is never created.
-inline EngineEnvironment plainEnvironment() {
-    return EngineEnvironment{
-        .hosts = {}, .home = AppHome("/nonexistent/caskwell-home"), .brandWords = {}};
+// The context of phases that read none of it: default hosts, a home that is never created, and
+// `web` (the web client when none is given).
+inline RunContext plainEnvironment(Web* web = nullptr) {
+    RunContext run{.hosts = {}, .home = AppHome("/nonexistent/caskwell-home"), .brandWords = {}};
+    if (web)
+        run.web = web;
+    return run;
 }
-
-// A downloader that answers from a list of bodies in turn (empty once they run out) and records
-// the addresses it was asked for.
-class ScriptedDownloads {
-public:
-    explicit ScriptedDownloads(std::vector<std::string> bodies = {}) : bodies_(std::move(bodies)) {}
-
-    std::string operator()(std::string_view url) {
-        addresses.emplace_back(url);
-        return next_ < bodies_.size() ? bodies_[next_++] : std::string();
-    }
-
-    std::vector<std::string> addresses;
-
-private:
-    std::vector<std::string> bodies_;
-    std::size_t next_ = 0;
-};
 
 } // namespace caskwell::testing

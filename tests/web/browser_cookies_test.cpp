@@ -1,4 +1,4 @@
-#include "market_fixture.h"
+#include "support/market_fixture.h"
 
 #include "web/browser_cookies.h"
 

@@ -1,7 +1,9 @@
-#include "market_fixture.h"
+#include "support/market_fixture.h"
 
 #include "web/fallback_fetch.h"
 #include "web/timed_download.h"
+
+#include <functional>
 
 namespace caskwell {
 namespace {
@@ -16,7 +18,7 @@ TEST_F(FallbackFetchTest, EachPathSendsItsOwnHeaderLines) {
     cookies.setFromResponse(http("/"), "shared=1");
     struct Case {
         std::string name;
-        std::string (*download)(std::string_view);
+        std::function<Download(std::string_view)> download;
         std::string url;
         std::vector<std::string> lines; // besides Host, in order
     };
@@ -35,13 +37,13 @@ TEST_F(FallbackFetchTest, EachPathSendsItsOwnHeaderLines) {
           "Content-Type: application/x-www-form-urlencoded"}},
         // The only one of them that uses the shared store.
         {"timedDownload",
-         timedDownload,
+         [](std::string_view url) { return timedDownload(url); },
          http("/diag/echo"),
          {"User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)", pictureAccept,
           "Referer: " + http("/diag/echo"), "Accept-Language: zh-cn", "Cookie: shared=1"}},
     };
     for (const Case& c : cases) {
-        const Echo echo = readEcho(c.download(c.url));
+        const Echo echo = readEcho(c.download(c.url).body);
         EXPECT_EQ(echo.requestLine, "GET /diag/echo HTTP/1.1") << c.name;
         EXPECT_EQ(echo.headersBesidesHost(), c.lines) << c.name;
     }
@@ -50,16 +52,16 @@ TEST_F(FallbackFetchTest, EachPathSendsItsOwnHeaderLines) {
 TEST_F(FallbackFetchTest, FallbackPathsKeepTheirOwnCookies) {
     // Their cookies hold across the redirects of one exchange and go no further.
     for (auto* download : {fallbackFetch, imageRefetch}) {
-        EXPECT_EQ(download(http("/diag/login?next=/diag/members")), "welcome member");
+        EXPECT_EQ(download(http("/diag/login?next=/diag/members")).body, "welcome member");
         EXPECT_TRUE(cookies.list().empty());
-        EXPECT_EQ(download(http("/diag/members")), "please log in");
+        EXPECT_EQ(download(http("/diag/members")).body, "please log in");
     }
 }
 
 TEST_F(FallbackFetchTest, FallbackPathsVerifyCertificates) {
     market::Market stranger;
-    EXPECT_EQ(fallbackFetch(stranger.httpsBase() + "/diag/echo"), "");
-    EXPECT_EQ(imageRefetch(stranger.httpsBase() + "/diag/echo"), "");
+    EXPECT_EQ(fallbackFetch(stranger.httpsBase() + "/diag/echo").body, "");
+    EXPECT_EQ(imageRefetch(stranger.httpsBase() + "/diag/echo").body, "");
 }
 
 } // namespace

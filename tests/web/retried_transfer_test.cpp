@@ -1,8 +1,7 @@
 // Downloads whose outcome is known: transient failures are tried again, persisting ones are
-// noted for the item, final answers stay answers, and limits end hostile answers.
-#include "market_fixture.h"
+// told in the outcome, final answers stay answers, and limits end hostile answers.
+#include "support/market_fixture.h"
 
-#include "web/download_failures.h"
 #include "web/fallback_fetch.h"
 #include "web/fetch.h"
 #include "web/request_gate.h"
@@ -20,55 +19,60 @@ using namespace std::chrono_literals;
 
 using RetriedTransferTest = MarketTest;
 
-TEST_F(RetriedTransferTest, TransientFailuresAreTriedAgainAndPersistingOnesNoted) {
+TEST_F(RetriedTransferTest, TransientFailuresAreTriedAgainAndPersistingOnesTold) {
     struct Case {
         std::string kind;
         int fails;
         std::string body;    // what fetch gives back; "*": whatever arrived
-        bool noted;          // a failure is noted for the item
+        OutcomeKind outcome; // how the download ended
         std::uint64_t tries; // requests the market saw
-        std::string reason;  // part of the noted reason
+        long status;         // the outcome's status
     };
     const std::vector<Case> cases{
-        {"reset", 2, "ok", false, 3, ""},
-        {"cut", 3, "ok", false, 4, ""},
-        {"not-http", 1, "ok", false, 2, ""},
-        {"503", 3, "ok", false, 4, ""},
-        {"429", 1, "ok", false, 2, ""},
-        {"503", 9, "failed 503", true, 4, "HTTP 503"},
-        {"reset", 9, "*", true, 4, ""},
-        {"cut", 9, "*", true, 4, ""},
-        {"not-http", 9, "*", true, 4, ""},
-        {"404", 9, "failed 404", false, 1, ""}, // a final answer is not tried again
+        {"reset", 2, "ok", OutcomeKind::Done, 3, 0},
+        {"cut", 3, "ok", OutcomeKind::Done, 4, 0},
+        {"not-http", 1, "ok", OutcomeKind::Done, 2, 0},
+        {"503", 3, "ok", OutcomeKind::Done, 4, 0},
+        {"429", 1, "ok", OutcomeKind::Done, 2, 0},
+        {"503", 9, "failed 503", OutcomeKind::ServerError, 4, 503},
+        {"reset", 9, "*", OutcomeKind::CutBody, 4, 0},
+        {"cut", 9, "*", OutcomeKind::CutBody, 4, 0},
+        {"not-http", 9, "*", OutcomeKind::NotHttp, 4, 0},
+        {"404", 9, "failed 404", OutcomeKind::Done, 1, 0}, // a final answer is not tried again
     };
     int key = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind + " x" + std::to_string(c.fails));
         const std::string target = "/diag/flaky?key=t" + std::to_string(++key) + "&kind=" + c.kind +
                                    "&fails=" + std::to_string(c.fails);
-        const DownloadFailureRecord failures;
-        const std::string body = fetch(http(target));
+        const Download download = fetch(http(target));
         if (c.body != "*") {
-            EXPECT_EQ(body, c.body);
+            EXPECT_EQ(download.body, c.body);
         }
         // curl itself sends a request once more when a kept-alive connection was reset.
         EXPECT_GE(market->requestCount(target), c.tries);
         EXPECT_LE(market->requestCount(target), c.tries + (c.kind == "reset" ? 1 : 0));
-        ASSERT_EQ(failures.failure().has_value(), c.noted);
-        if (c.noted) {
-            EXPECT_EQ(failures.failure()->address, http(target));
-            EXPECT_NE(failures.failure()->reason.find(c.reason), std::string::npos);
+        EXPECT_EQ(download.outcome.kind, c.outcome);
+        EXPECT_EQ(download.outcome.status, c.status);
+        if (!download.ok()) {
+            EXPECT_EQ(download.outcome.address, http(target));
         }
     }
 }
 
 TEST_F(RetriedTransferTest, EveryRequestPathTriesAgain) {
     const std::string target = "/diag/flaky?key=paths&kind=reset&fails=1";
-    const DownloadFailureRecord failures;
-    EXPECT_EQ(imageRefetch(http(target)), "ok");
-    EXPECT_EQ(fallbackFetch(http("/diag/flaky?key=paths2&kind=503&fails=2")), "ok");
-    EXPECT_EQ(timedDownload(http("/diag/flaky?key=paths3&kind=cut&fails=3")), "ok");
-    EXPECT_FALSE(failures.failure());
+    for (const Download& download :
+         {imageRefetch(http(target)),
+          fallbackFetch(http("/diag/flaky?key=paths2&kind=503&fails=2")),
+          timedDownload(http("/diag/flaky?key=paths3&kind=cut&fails=3"))}) {
+        EXPECT_EQ(download.body, "ok");
+        EXPECT_TRUE(download.ok());
+    }
+    // Once is once: the failure is told at once.
+    const Download once = timedDownload(http("/diag/flaky?key=once&kind=503&fails=1"), Tries::Once);
+    EXPECT_EQ(once.outcome.kind, OutcomeKind::ServerError);
+    EXPECT_EQ(market->requestCount("/diag/flaky?key=once&kind=503&fails=1"), 1u);
 }
 
 TEST_F(RetriedTransferTest, HostileAnswersFailAtOnceWithoutRetries) {
@@ -77,23 +81,22 @@ TEST_F(RetriedTransferTest, HostileAnswersFailAtOnceWithoutRetries) {
     setWebLimits(limits);
     struct Case {
         std::string address;
-        std::string reason;
+        OutcomeKind kind;
     };
     const std::vector<Case> cases{
-        {http("/diag/endless"), "larger than"},
-        {http("/diag/big?bytes=3000000"), "larger than"},
-        {http("/offer/666000000006.html"), "larger than"}, // announces 8 GiB
-        {https("/offer/666000000007.html"), "https to http"},
-        {https("/diag/redirect?to=" + http("/diag/echo")), "https to http"},
+        {http("/diag/endless"), OutcomeKind::TooLarge},
+        {http("/diag/big?bytes=3000000"), OutcomeKind::TooLarge},
+        {http("/offer/666000000006.html"), OutcomeKind::TooLarge}, // announces 8 GiB
+        {https("/offer/666000000007.html"), OutcomeKind::DowngradeRefused},
+        {https("/diag/redirect?to=" + http("/diag/echo")), OutcomeKind::DowngradeRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         const std::uint64_t before = market->requestCount();
-        const DownloadFailureRecord failures;
-        EXPECT_LE(fetch(c.address).size(), limits.pageBytes);
-        ASSERT_TRUE(failures.failure());
-        EXPECT_NE(failures.failure()->reason.find(c.reason), std::string::npos)
-            << failures.failure()->reason;
+        const Download download = fetch(c.address);
+        EXPECT_LE(download.body.size(), limits.pageBytes);
+        EXPECT_EQ(download.outcome.kind, c.kind);
+        EXPECT_EQ(download.outcome.size, c.kind == OutcomeKind::TooLarge ? limits.pageBytes : 0u);
         EXPECT_EQ(market->requestCount() - before, 1u); // not tried again
     }
 }
@@ -103,11 +106,10 @@ TEST_F(RetriedTransferTest, AWholeExchangeMeetsItsTotalLimit) {
     limits.total = 1s;
     limits.pageBytes = std::size_t{1} << 40; // the endless body would never reach it
     setWebLimits(limits);
-    const DownloadFailureRecord failures;
     const auto start = std::chrono::steady_clock::now();
-    fetch(http("/diag/endless"));
+    const Download download = fetch(http("/diag/endless"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    EXPECT_TRUE(failures.failure());
+    EXPECT_EQ(download.outcome.kind, OutcomeKind::TimedOut);
 }
 
 class StoppingGate : public RequestGate {
@@ -127,11 +129,11 @@ TEST_F(RetriedTransferTest, AStopEndsTheWaitBeforeATry) {
         std::this_thread::sleep_for(300ms);
         gate.stopped = true;
     });
-    const DownloadFailureRecord failures;
     const auto start = std::chrono::steady_clock::now();
-    fetch(http("/diag/flaky?key=stop&kind=503&fails=9"));
+    const Download download = fetch(http("/diag/flaky?key=stop&kind=503&fails=9"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    EXPECT_FALSE(failures.failure()); // a stopped download is no failure of the item
+    // A stopped download tells of the stop, not of the server's failure.
+    EXPECT_EQ(download.outcome.kind, OutcomeKind::Stopped);
     stopper.join();
 }
 
@@ -151,7 +153,7 @@ TEST_F(RetriedTransferTest, EveryBackOffIsAnnouncedBeforeItsWaitAndEndsWithAnAdm
     // A gate that lends the thread's share during the wait must get it back before the next try.
     RecordingGate gate;
     const ScopedRequestGate scope(&gate);
-    EXPECT_EQ(fetch(http("/diag/flaky?key=lend&kind=503&fails=2")), "ok");
+    EXPECT_EQ(fetch(http("/diag/flaky?key=lend&kind=503&fails=2")).body, "ok");
     EXPECT_EQ(gate.calls, "admit wait admit wait admit ");
 }
 

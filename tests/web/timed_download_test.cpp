@@ -1,4 +1,4 @@
-#include "market_fixture.h"
+#include "support/market_fixture.h"
 
 #include "web/timed_download.h"
 
@@ -13,14 +13,15 @@ using namespace std::chrono_literals;
 class TimedDownloadTest : public MarketTest {};
 
 TEST_F(TimedDownloadTest, KeepsCookiesInTheSharedStore) {
-    EXPECT_EQ(timedDownload(http("/diag/login?next=/diag/members")), "welcome member");
+    EXPECT_EQ(timedDownload(http("/diag/login?next=/diag/members")).body, "welcome member");
     EXPECT_EQ(cookies.cookieHeaderFor(http("/"), true), "member=yes");
 }
 
 TEST_F(TimedDownloadTest, GivesNothingForHttps) {
     const std::uint64_t before = market->requestCount();
-    EXPECT_EQ(timedDownload(https("/diag/echo")), "");
-    EXPECT_EQ(timedDownload("HTTPS://127.0.0.1:" + std::to_string(market->httpsPort()) + "/"), "");
+    EXPECT_EQ(timedDownload(https("/diag/echo")).body, "");
+    EXPECT_EQ(timedDownload("HTTPS://127.0.0.1:" + std::to_string(market->httpsPort()) + "/").body,
+              "");
     EXPECT_EQ(market->requestCount(), before);
 }
 
@@ -31,7 +32,7 @@ TEST_F(TimedDownloadTest, EndsAtItsLimitAndLeavesNothingOpen) {
     const int openBefore = market->openConnections();
     for (const char* path : {"/diag/stall", "/diag/stall-body?bytes=5000"}) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(timedDownload(http(path)), "") << path;
+        EXPECT_EQ(timedDownload(http(path)).body, "") << path;
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(took, 600ms) << path;
         EXPECT_LT(took, 3s) << path;

@@ -6,8 +6,8 @@
 //   /cskw_api/mem.php?id=O&cid=C                    the missing-category notice ("ok")
 //   /cat2.aspx?cid=C                                the auxiliary category service
 #include "bytes/gzip.h"
-#include "engine/catalogue/catalogue_key.h"
 #include "market/archive_bytes.h"
+#include "market/catalogue_parameter.h"
 #include "market/route_groups.h"
 #include "market/sample_catalogues.h"
 #include "text/gbk_codec.h"

@@ -5,8 +5,8 @@
 // standard-product service along cascades), and builds the price ladder, the attribute object,
 // the SKU array, the sale-attribute picture list and the amounts from the item page.
 
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@ std::string pageCategoryId(std::string_view pageText);
 
 // Fills work.categoryId, record.num and the Business Assistant columns of work.record.
 // Requests to a service whose host is empty are not made. Logs nothing: the post carries the
-// account's cookies and token.
-void runBusinessAssistantPath(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+// account's cookies and token. A request that failed ends the path with its outcome.
+Outcome runBusinessAssistantPath(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

@@ -1,5 +1,6 @@
 #include "engine/catalogue/attribute_mapping.h"
 
+#include "config/attribute_map.h"
 #include "engine/catalogue/catalogue_patterns.h"
 #include "engine/catalogue/custom_value_id.h"
 #include "engine/catalogue/sale_property_index.h"
@@ -22,21 +23,6 @@ constexpr std::string_view sizePid = "20509";
 constexpr std::string_view colourPid = "1627207";
 // The vid every attribute value the catalogue does not know is entered with.
 constexpr std::string_view customAttributeVid = ":573570674";
-
-struct MapLine {
-    std::size_t index = 0;
-    std::string target;
-};
-
-// The first line of the map that begins with `text` + "==", and what follows that on the line.
-std::optional<MapLine> mapLineOf(std::string_view map, std::string_view text) {
-    const std::string start = std::string(text) + "==";
-    const std::vector<std::string> lines = splitText(map, "\r\n");
-    for (std::size_t index = 0; index < lines.size(); ++index)
-        if (lines[index].starts_with(start))
-            return MapLine{index, lines[index].substr(start.size())};
-    return std::nullopt;
-}
 
 bool isModelName(std::string_view name) {
     return name == "型号" || name == "系列" || name == "品名";
@@ -74,14 +60,14 @@ public:
         for (std::string& entry : entries) {
             // Renaming ends: every map line renames an entry at most once.
             std::set<std::size_t> usedMapLines;
-            while (mapEntry(entry, usedMapLines) == Outcome::renamed) {
+            while (mapEntry(entry, usedMapLines) == EntryStep::renamed) {
             }
         }
         finish();
     }
 
 private:
-    enum class Outcome { done, renamed };
+    enum class EntryStep { done, renamed };
 
     void prepare() {
         if (choices_.brandOther) {
@@ -92,10 +78,10 @@ private:
         work_.catalogueText = replaceAll(work_.catalogueText, "鞋码", "尺码");
     }
 
-    Outcome mapEntry(std::string& entry, std::set<std::size_t>& usedMapLines) {
+    EntryStep mapEntry(std::string& entry, std::set<std::size_t>& usedMapLines) {
         const std::vector<std::string> parts = splitText(entry, ":");
         if (parts.size() < 2)
-            return Outcome::done;
+            return EntryStep::done;
         const std::string name = parts[0];
         std::string value = parts.size() > 2 ? parts[1] + ":" + parts[2] : parts[1];
 
@@ -106,18 +92,18 @@ private:
             takeListedValue(entry, name, value, id);
         } else if (isModelName(name)) {
             addModelValue(entry, name, value);
-            return Outcome::done;
+            return EntryStep::done;
         } else if (const std::optional<bool> colour = unlistedSaleProperty(name, id.pid)) {
             addSaleValue(entry, value, id.pid, *colour);
-            return Outcome::done;
+            return EntryStep::done;
         } else if (rename(entry, name, value, usedMapLines)) {
-            return Outcome::renamed;
+            return EntryStep::renamed;
         } else {
             addCustomAttribute(entry, id.pid, value);
         }
         // A value that is not a sale value is marked for removal from the SKU list.
         replaceSkuValue(work_.skuText, value, removedSkuValue);
-        return Outcome::done;
+        return EntryStep::done;
     }
 
     int runOverCatalogue(RegexMatcher& matcher, const std::string& pattern) {
@@ -228,18 +214,18 @@ private:
                 std::set<std::size_t>& usedMapLines) {
         bool renamed = false;
         const auto unusedLine = [&](std::string_view text) {
-            std::optional<MapLine> line = mapLineOf(choices_.attributeMap, text);
+            std::optional<AttributeMapLine> line = attributeMapLine(choices_.attributeMap, text);
             if (line && !usedMapLines.insert(line->index).second)
                 line.reset();
             return line;
         };
-        if (const std::optional<MapLine> line = unusedLine(name)) {
+        if (const std::optional<AttributeMapLine> line = unusedLine(name)) {
             const std::string newName = line->target.empty() ? name : line->target;
             w_ = replaceAll(w_, ";" + name + ":" + value + ";", ";" + newName + ":" + value + ";");
             name = newName;
             renamed = true;
         }
-        if (const std::optional<MapLine> line = unusedLine(value)) {
+        if (const std::optional<AttributeMapLine> line = unusedLine(value)) {
             const std::string& target = line->target;
             const std::string newValue = target.empty() ? value : target;
             w_ = replaceAll(w_, ";" + name + ":" + value + ";", ";" + name + ":" + newValue + ";");
@@ -300,14 +286,15 @@ void mapAttributes(ItemWork& work, const AttributeMappingChoices& choices,
     AttributeMapper(work, choices, generator).run();
 }
 
-void mapAttributes(JobServices& job, const EngineEnvironment&, ItemWork& work) {
+Outcome mapAttributes(JobServices& job, const RunContext&, ItemWork& work) {
     if (!job.proceed())
-        return;
+        return outcomeOf(OutcomeKind::Stopped);
     const Settings settings = job.settings();
     const AttributeMappingChoices choices{settings.attributeMapText, settings.saleValueConversion,
                                           job.runOptions().brandOther};
     thread_local std::mt19937 generator{std::random_device{}()};
     mapAttributes(work, choices, generator);
+    return {};
 }
 
 } // namespace caskwell

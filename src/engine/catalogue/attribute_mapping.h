@@ -3,13 +3,15 @@
 // turned into the target category's property and value ids, with the values the catalogue does
 // not know entered as the seller's own properties and values.
 
+#include "result/outcome.h"
+
 #include <random>
 #include <string>
 
 namespace caskwell {
 
 class JobServices;
-struct EngineEnvironment;
+struct RunContext;
 struct ItemWork;
 
 // The user's choices the mapping follows.
@@ -27,6 +29,6 @@ struct AttributeMappingChoices {
 void mapAttributes(ItemWork& work, const AttributeMappingChoices& choices, std::mt19937& generator);
 
 // The engine phase: mapAttributes with the job's settings and run options.
-void mapAttributes(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome mapAttributes(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

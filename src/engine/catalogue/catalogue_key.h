@@ -1,11 +1,9 @@
 #pragma once
 // The key of the maker's catalogue service and the request parameter built with it. Both sides
 // derive the key from the date, so the parameter of one category changes once a week: the key
-// is the number of whole weeks since Monday 1970-01-05 (UTC), in decimal. A server that wants
-// to accept requests made just before a week ended can also try the previous week's time.
+// is the number of whole weeks since Monday 1970-01-05 (UTC), in decimal.
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +14,5 @@ std::string catalogueKeyFor(std::chrono::system_clock::time_point time);
 // The archive name cid + ".txt.zip" enciphered with the week's key, as upper-case hex digits.
 std::string catalogueRequestParameter(std::string_view cid,
                                       std::chrono::system_clock::time_point time);
-
-// The service's side: the archive name a parameter asks for, or nothing when the parameter is
-// not hex text (either letter case) of whole bytes.
-std::optional<std::string>
-catalogueFileNameFromParameter(std::string_view parameter,
-                               std::chrono::system_clock::time_point time);
 
 } // namespace caskwell

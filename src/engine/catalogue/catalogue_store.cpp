@@ -3,15 +3,13 @@
 #include "bytes/gzip.h"
 #include "bytes/zip_member.h"
 #include "engine/catalogue/catalogue_key.h"
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 #include "files/file_read.h"
 #include "files/file_replace.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
-#include "web/download_failures.h"
 #include "web/request_gate.h"
-#include "web/timed_download.h"
 
 #include <array>
 
@@ -29,21 +27,20 @@ bool catalogueFailed(std::string_view content) {
     return false;
 }
 
-CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts, Downloader download, Clock now)
-    : home_(std::move(home)), hosts_(std::move(hosts)), download_(std::move(download)),
-      now_(std::move(now)) {}
+CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts, Clock now)
+    : home_(std::move(home)), hosts_(std::move(hosts)), now_(std::move(now)) {}
 
-CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts)
-    : CatalogueStore(std::move(home), std::move(hosts), timedDownload) {}
-
-std::string CatalogueStore::catalogueText(std::string_view cid, std::string_view offerId) {
+CatalogueAnswer CatalogueStore::catalogueText(Web& web, std::string_view cid,
+                                              std::string_view offerId) {
     bool missing = false;
-    std::string text = textOf(cid, missing);
-    const UnrecordedDownloads notice; // the maker's business, not the item's
+    CatalogueAnswer answer;
+    answer.text = textOf(web, cid, missing, answer.outcome);
+    // The notice is the maker's business, not the item's: how it ends does not matter.
     if (missing && !hosts_.makerServiceHost.empty())
-        download_("http://" + hosts_.makerServiceHost +
-                  "/cskw_api/mem.php?id=" + std::string(offerId) + "&cid=" + std::string(cid));
-    return text;
+        (void)web.timed("http://" + hosts_.makerServiceHost + "/cskw_api/mem.php?id=" +
+                            std::string(offerId) + "&cid=" + std::string(cid),
+                        Tries::WithRetries);
+    return answer;
 }
 
 std::shared_ptr<std::mutex> CatalogueStore::categoryLock(std::string_view cid) {
@@ -54,7 +51,8 @@ std::shared_ptr<std::mutex> CatalogueStore::categoryLock(std::string_view cid) {
     return found->second;
 }
 
-std::string CatalogueStore::textOf(std::string_view cid, bool& missing) {
+std::string CatalogueStore::textOf(Web& web, std::string_view cid, bool& missing,
+                                   Outcome& outcome) {
     // Workers of other categories never wait here; one that waits for another worker's download
     // of the same category lends its share of the job meanwhile.
     const std::shared_ptr<std::mutex> category = categoryLock(cid);
@@ -68,7 +66,7 @@ std::string CatalogueStore::textOf(std::string_view cid, bool& missing) {
     if (file)
         if (std::optional<std::string> kept = keptText(cid, *file))
             return std::move(*kept);
-    const std::string content = contentOf(cid, file, missing);
+    const std::string content = contentOf(web, cid, file, missing, outcome);
     std::string text = utf8ToGbk(content);
     // Only a file the next item would take as it stands is kept.
     if (file && !missing && !catalogueFailed(content))
@@ -112,42 +110,42 @@ void CatalogueStore::keepText(std::string_view cid, const std::filesystem::path&
     kept_.insert_or_assign(std::string(cid), KeptText{*stamp, text});
 }
 
-std::string CatalogueStore::contentOf(std::string_view cid,
+std::string CatalogueStore::contentOf(Web& web, std::string_view cid,
                                       const std::optional<std::filesystem::path>& file,
-                                      bool& missing) {
+                                      bool& missing, Outcome& outcome) {
     std::error_code error;
     if (file)
         std::filesystem::create_directories(file->parent_path(), error);
 
     std::string content = file ? recentFileContent(*file) : std::string();
     // The property tool's answer, and the failure it met on the way, if any.
-    const auto askTool = [&](std::optional<DownloadFailure>& failure) {
-        const DownloadFailureRecord toolDownload;
-        std::string answer =
-            hosts_.taobaoOpenHost.empty()
-                ? std::string()
-                : download_("http://" + hosts_.taobaoOpenHost +
-                            "/apitools/ajax_props.do?act=props&cid=" + std::string(cid));
-        failure = toolDownload.failure();
-        return answer;
+    const auto askTool = [&](Tries tries, std::optional<Outcome>& failure) {
+        failure.reset();
+        if (hosts_.taobaoOpenHost.empty())
+            return std::string();
+        Download answer = web.timed("http://" + hosts_.taobaoOpenHost +
+                                        "/apitools/ajax_props.do?act=props&cid=" + std::string(cid),
+                                    tries);
+        if (!answer.ok())
+            failure = std::move(answer.outcome);
+        return std::move(answer.body);
     };
     // A property tool that failed on the way fails the item only when no fallback has the
     // catalogue either. It is tried once before the fallbacks, and gets its retries only when
     // they have nothing: every worker of the category waits for this lock.
-    std::optional<DownloadFailure> toolFailure;
+    std::optional<Outcome> toolFailure;
     if (content.size() < catalogueMinimumBytes) {
-        const SingleTryDownloads firstTry;
-        content = askTool(toolFailure);
+        content = askTool(Tries::Once, toolFailure);
         // A refusal is not kept: the fallbacks below replace the file.
         if (file && !catalogueFailed(content))
             replaceFileContent(*file, content);
     }
     if (!catalogueFailed(content))
         return content;
-    std::optional<DownloadFailure> refused;
-    content = fallbackContent(cid, file, missing, refused);
+    std::optional<Outcome> refused;
+    content = fallbackContent(web, cid, file, missing, refused);
     if (toolFailure && catalogueFailed(content)) {
-        std::string retried = askTool(toolFailure);
+        std::string retried = askTool(Tries::WithRetries, toolFailure);
         if (!toolFailure && !catalogueFailed(retried)) {
             if (file)
                 replaceFileContent(*file, retried);
@@ -159,25 +157,24 @@ std::string CatalogueStore::contentOf(std::string_view cid,
     if (!toolFailure)
         toolFailure = std::move(refused);
     if (toolFailure && catalogueFailed(content))
-        noteDownloadFailure(toolFailure->address, toolFailure->reason);
+        outcome = std::move(*toolFailure);
     return content;
 }
 
-std::string CatalogueStore::fallbackContent(std::string_view cid,
+// How the fallbacks' downloads end is not the item's business, only an answer they refused.
+std::string CatalogueStore::fallbackContent(Web& web, std::string_view cid,
                                             const std::optional<std::filesystem::path>& file,
-                                            bool& missing,
-                                            std::optional<DownloadFailure>& refused) {
-    const UnrecordedDownloads fallbacks; // their failures are not the item's
+                                            bool& missing, std::optional<Outcome>& refused) {
     std::error_code error;
     std::string content;
 
     if (file) {
         std::filesystem::remove(*file, error);
-        content = archiveContent(cid, *file);
+        content = archiveContent(web, cid, *file);
     }
     if (!content.empty())
         return content;
-    content = auxiliaryContent(cid, refused);
+    content = auxiliaryContent(web, cid, refused);
     if (file)
         replaceFileContent(*file, content);
     missing = true;
@@ -199,13 +196,15 @@ bool CatalogueStore::isRecent(std::filesystem::file_time_type written) const {
 // The maker's archive holds the catalogue as the member <cid>.txt. Only that member is taken
 // out of it, so an archive can never write anywhere else; a member that unpacks past the limit
 // fails the archive.
-std::string CatalogueStore::archiveContent(std::string_view cid,
+std::string CatalogueStore::archiveContent(Web& web, std::string_view cid,
                                            const std::filesystem::path& file) {
     if (hosts_.makerServiceHost.empty())
         return {};
     const std::string body =
-        download_("http://" + hosts_.makerServiceHost +
-                  "/cskw_api/down.php?un=" + catalogueRequestParameter(cid, now_()));
+        web.timed("http://" + hosts_.makerServiceHost +
+                      "/cskw_api/down.php?un=" + catalogueRequestParameter(cid, now_()),
+                  Tries::WithRetries)
+            .body;
     std::filesystem::path archive = file;
     archive.replace_extension(".zip");
     std::optional<std::string> member;
@@ -220,31 +219,34 @@ std::string CatalogueStore::archiveContent(std::string_view cid,
 
 // The auxiliary service answers with gzip-compressed GBK text; one that unpacks past the limit
 // is a failed answer.
-std::string CatalogueStore::auxiliaryContent(std::string_view cid,
-                                             std::optional<DownloadFailure>& refused) {
+std::string CatalogueStore::auxiliaryContent(Web& web, std::string_view cid,
+                                             std::optional<Outcome>& refused) {
     if (hosts_.auxCategoryHost.empty())
         return {};
     const std::string address =
         "http://" + hosts_.auxCategoryHost + "/cat2.aspx?cid=" + std::string(cid);
     // The last resort answers a category it does not know with an error page: asked once, it
     // does not hold the category's workers at its lock through the waits of its retries.
-    const SingleTryDownloads once;
-    const std::string body = download_(address);
+    const std::string body = web.timed(address, Tries::Once).body;
     const std::optional<std::string> inflated = gzipInflate(body);
     if (!inflated) {
-        refused = DownloadFailure{address, "answer unpacks to more than " +
-                                               std::to_string(unpackLimit()) + " bytes"};
+        refused = outcomeOf(OutcomeKind::UnpacksTooLarge, address);
+        refused->size = unpackLimit();
         return {};
     }
     return gbkToUtf8(fromGbk(*inflated));
 }
 
-void loadCatalogue(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
+Outcome loadCatalogue(JobServices& job, const RunContext& env, ItemWork& work) {
     if (!job.proceed())
-        return;
-    work.catalogueText = env.catalogues == nullptr
-                             ? std::string()
-                             : env.catalogues->catalogueText(work.record.cid, work.task.offerId);
+        return outcomeOf(OutcomeKind::Stopped);
+    work.catalogueText.clear();
+    if (env.catalogues == nullptr)
+        return {};
+    CatalogueAnswer answer =
+        env.catalogues->catalogueText(*env.web, work.record.cid, work.task.offerId);
+    work.catalogueText = std::move(answer.text);
+    return std::move(answer.outcome);
 }
 
 } // namespace caskwell

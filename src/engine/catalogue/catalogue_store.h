@@ -7,8 +7,8 @@
 
 #include "config/app_home.h"
 #include "config/service_hosts.h"
-#include "web/download_failures.h"
-#include "web/downloader.h"
+#include "result/outcome.h"
+#include "web/web.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,7 +24,7 @@
 namespace caskwell {
 
 class JobServices;
-struct EngineEnvironment;
+struct RunContext;
 struct ItemWork;
 
 // Shorter content than this is never a catalogue: it is asked for again and counts as failed.
@@ -38,24 +38,28 @@ inline constexpr std::chrono::days catalogueLifetime{30};
 // login page "登录的错误信息结束").
 bool catalogueFailed(std::string_view content);
 
+struct [[nodiscard]] CatalogueAnswer {
+    std::string text;
+    // Not Done when the catalogue was lost to a property tool that failed on the way or to an
+    // answer that unpacked past its limit: the item cannot be mapped.
+    Outcome outcome;
+};
+
 class CatalogueStore {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // `download` is the 90-second plain GET every source is asked with; `now` the time that
-    // ages the files and picks the archive key.
-    CatalogueStore(AppHome home, ServiceHosts hosts, Downloader download,
-                   Clock now = std::chrono::system_clock::now);
-
-    // Downloads with timedDownload.
-    CatalogueStore(AppHome home, ServiceHosts hosts);
+    // `now` is the time that ages the files and picks the archive key.
+    explicit CatalogueStore(AppHome home, ServiceHosts hosts,
+                            Clock now = std::chrono::system_clock::now);
 
     // The catalogue of `cid` as text (the file's UTF-8, cut at a zero byte, characters GBK
-    // cannot hold as "?"); empty when no source had one. The files of one category are read and
-    // written by one caller at a time. When both other sources failed to give a file, the
-    // maker's service is told about the category of `offerId` once the files are released.
-    // A cid that is not all digits gets no file: its sources are asked but nothing is kept.
-    std::string catalogueText(std::string_view cid, std::string_view offerId);
+    // cannot hold as "?"); empty when no source had one. Every source is asked with the web's
+    // timed GET. The files of one category are read and written by one caller at a time. When
+    // both other sources failed to give a file, the maker's service is told about the category
+    // of `offerId` once the files are released. A cid that is not all digits gets no file: its
+    // sources are asked but nothing is kept.
+    CatalogueAnswer catalogueText(Web& web, std::string_view cid, std::string_view offerId);
 
 private:
     // A catalogue file as it stood when its text was made.
@@ -69,9 +73,10 @@ private:
         std::string text;
     };
 
-    std::string textOf(std::string_view cid, bool& missing);
-    std::string contentOf(std::string_view cid, const std::optional<std::filesystem::path>& file,
-                          bool& missing);
+    std::string textOf(Web& web, std::string_view cid, bool& missing, Outcome& outcome);
+    std::string contentOf(Web& web, std::string_view cid,
+                          const std::optional<std::filesystem::path>& file, bool& missing,
+                          Outcome& outcome);
     // The text made before from `file`, while the file is unchanged and still recent.
     std::optional<std::string> keptText(std::string_view cid, const std::filesystem::path& file);
     void keepText(std::string_view cid, const std::filesystem::path& file, const std::string& text);
@@ -80,18 +85,17 @@ private:
     std::shared_ptr<std::mutex> categoryLock(std::string_view cid);
     // The archive, else the auxiliary service (then the category counts as missing).
     // `refused` tells of an answer that unpacked past the limit.
-    std::string fallbackContent(std::string_view cid,
+    std::string fallbackContent(Web& web, std::string_view cid,
                                 const std::optional<std::filesystem::path>& file, bool& missing,
-                                std::optional<DownloadFailure>& refused);
+                                std::optional<Outcome>& refused);
     std::string recentFileContent(const std::filesystem::path& file) const;
     // Whether a file written then still serves: catalogueLifetime has not passed.
     bool isRecent(std::filesystem::file_time_type written) const;
-    std::string archiveContent(std::string_view cid, const std::filesystem::path& file);
-    std::string auxiliaryContent(std::string_view cid, std::optional<DownloadFailure>& refused);
+    std::string archiveContent(Web& web, std::string_view cid, const std::filesystem::path& file);
+    std::string auxiliaryContent(Web& web, std::string_view cid, std::optional<Outcome>& refused);
 
     AppHome home_;
     ServiceHosts hosts_;
-    Downloader download_;
     Clock now_;
     std::mutex locksMutex_; // guards categoryLocks_
     std::map<std::string, std::shared_ptr<std::mutex>, std::less<>> categoryLocks_;
@@ -102,6 +106,6 @@ private:
 };
 
 // The engine phase: the catalogue of the record's cid into catalogueText.
-void loadCatalogue(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome loadCatalogue(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

@@ -1,12 +1,11 @@
 #include "engine/catalogue/category_search.h"
 
 #include "engine/catalogue/category_name_table.h"
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 #include "text/gbk_codec.h"
 #include "text/numbers.h"
 #include "text/text_search.h"
-#include "web/fetch.h"
 
 namespace caskwell {
 
@@ -16,9 +15,11 @@ bool allDigits(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::string searchOnce(std::string_view keyword, std::string_view uploadHost,
-                       const Downloader& download) {
-    return categoryIdFromReply(pageText(download(categorySearchAddress(uploadHost, keyword))));
+FoundCategory searchOnce(std::string_view keyword, std::string_view uploadHost, Web& web) {
+    Download reply = web.page(categorySearchAddress(uploadHost, keyword));
+    if (!reply.ok())
+        return {{}, std::move(reply.outcome)};
+    return {categoryIdFromReply(pageText(reply.body)), {}};
 }
 
 } // namespace
@@ -36,27 +37,30 @@ std::string categoryIdFromReply(std::string_view replyText) {
     return allDigits(cid) ? cid : std::string();
 }
 
-std::string findCategoryId(std::string_view title, std::string_view categoryName,
-                           std::string_view uploadHost, const Downloader& download) {
+FoundCategory findCategoryId(std::string_view title, std::string_view categoryName,
+                             std::string_view uploadHost, Web& web) {
     if (uploadHost.empty())
         return {};
     const std::string withTitle =
         replaceAll(std::string(title) + std::string(categoryName), "%", "");
-    std::string cid = searchOnce(withTitle, uploadHost, download);
-    if (cid.empty())
-        cid = searchOnce(categoryName, uploadHost, download);
-    if (cid.empty())
-        cid = searchOnce(textBefore(categoryName, "、"), uploadHost, download);
-    return cid;
+    for (const std::string& keyword :
+         {withTitle, std::string(categoryName), textBefore(categoryName, "、")}) {
+        FoundCategory found = searchOnce(keyword, uploadHost, web);
+        if (!found.cid.empty() || !found.outcome.ok())
+            return found;
+    }
+    return {};
 }
 
-void searchCategory(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
+Outcome searchCategory(JobServices& job, const RunContext& env, ItemWork& work) {
     if (!job.proceed())
-        return;
+        return outcomeOf(OutcomeKind::Stopped);
     const std::string categoryName =
         env.categories == nullptr ? std::string() : env.categories->nameOf(work.categoryId);
-    work.record.cid = findCategoryId(work.record.title, categoryName, env.hosts.taobaoUploadHost,
-                                     [](std::string_view url) { return fetch(url); });
+    FoundCategory found =
+        findCategoryId(work.record.title, categoryName, env.hosts.taobaoUploadHost, *env.web);
+    work.record.cid = std::move(found.cid);
+    return std::move(found.outcome);
 }
 
 } // namespace caskwell

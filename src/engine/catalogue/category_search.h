@@ -3,7 +3,8 @@
 // with the item title and the wholesale category's name, then with the name alone, then with
 // the name's first alternative.
 
-#include "web/downloader.h"
+#include "result/outcome.h"
+#include "web/web.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 namespace caskwell {
 
 class JobServices;
-struct EngineEnvironment;
+struct RunContext;
 struct ItemWork;
 
 // The category-search address for a keyword (percent-encoded as GBK bytes).
@@ -21,12 +22,17 @@ std::string categorySearchAddress(std::string_view uploadHost, std::string_view 
 // digits (the id becomes part of a file name).
 std::string categoryIdFromReply(std::string_view replyText);
 
+struct [[nodiscard]] FoundCategory {
+    std::string cid;
+    Outcome outcome; // a search download that failed ends the search
+};
+
 // The cid the search finds for an item, trying the three keywords in turn; empty when none
 // finds one or the search service is off (empty host: nothing is asked).
-std::string findCategoryId(std::string_view title, std::string_view categoryName,
-                           std::string_view uploadHost, const Downloader& download);
+FoundCategory findCategoryId(std::string_view title, std::string_view categoryName,
+                             std::string_view uploadHost, Web& web);
 
 // The engine phase: the cid of the item's title and wholesale category, into the record.
-void searchCategory(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome searchCategory(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

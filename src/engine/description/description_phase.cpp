@@ -12,30 +12,34 @@ namespace {
 
 // The description of the document at `address`: the current form, else the older form from a
 // second download.
-std::string downloadDescription(const std::string& address, const Downloader& fetch) {
+Download downloadDescription(const std::string& address, Web& web) {
     if (address.empty())
         return {};
-    std::string description = offerDetailsDescription(bodyText(fetch(address)));
-    if (description.empty())
-        description = legacyDescription(bodyText(fetch(address)));
-    return packageDescription(description);
+    Download document = web.page(address);
+    if (!document.ok())
+        return document;
+    std::string description = offerDetailsDescription(bodyText(document.body));
+    if (description.empty()) {
+        document = web.page(address);
+        if (!document.ok())
+            return document;
+        description = legacyDescription(bodyText(document.body));
+    }
+    return {packageDescription(description), {}};
 }
 
 } // namespace
 
-void processDescription(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
-    processDescription(job, env, work, webDescriptionDownloads());
-}
-
-void processDescription(JobServices& job, const EngineEnvironment& env, ItemWork& work,
-                        const DescriptionDownloads& downloads) {
+Outcome processDescription(JobServices& job, const RunContext& env, ItemWork& work) {
     const ItemTask& task = work.task;
     job.appendLog(basicInformationDoneLine(task));
     job.appendLog(descriptionStartLine(task));
     if (!job.proceed())
-        return;
-    std::string description =
-        downloadDescription(descriptionAddress(work.pageText), downloads.fetch);
+        return outcomeOf(OutcomeKind::Stopped);
+    Download document = downloadDescription(descriptionAddress(work.pageText), *env.web);
+    if (!document.ok())
+        return std::move(document.outcome);
+    std::string description = std::move(document.body);
     job.appendLog(descriptionDoneLine(task));
 
     const Settings settings = job.settings();
@@ -43,10 +47,10 @@ void processDescription(JobServices& job, const EngineEnvironment& env, ItemWork
     if (settings.downloadDescriptionImages) {
         const bool buildWireless =
             settings.buildMobileDescription && job.outputMode() == OutputMode::Taobao;
-        PictureLocalizer pictures(job, task, downloads,
+        PictureLocalizer pictures(job, task, *env.web,
                                   itemImageFolder(job.imageFolder(), work.record.title),
                                   buildWireless, std::move(description));
-        bool localized = pictures.run(PicturePattern::ImageTag);
+        Outcome localized = pictures.run(PicturePattern::ImageTag);
         if (localized) {
             wireless = wirelessDescription(pictures.wirelessTags());
             localized = pictures.run(PicturePattern::Background);
@@ -54,7 +58,7 @@ void processDescription(JobServices& job, const EngineEnvironment& env, ItemWork
         const auto& files = pictures.createdFiles();
         work.imageFiles.insert(work.imageFiles.end(), files.begin(), files.end());
         if (!localized)
-            return;
+            return localized;
         description = pictures.description();
     }
 
@@ -63,6 +67,7 @@ void processDescription(JobServices& job, const EngineEnvironment& env, ItemWork
         description += hiddenSourceLink(itemPageAddress(env.hosts, task.offerId));
     work.record.description = std::move(description);
     work.record.wireless_desc = std::move(wireless);
+    return {};
 }
 
 } // namespace caskwell

@@ -6,9 +6,6 @@
 #include "engine/item/image_file.h"
 #include "regex/regex_matcher.h"
 #include "text/text_search.h"
-#include "web/download_failures.h"
-#include "web/fallback_fetch.h"
-#include "web/timed_download.h"
 
 #include <system_error>
 #include <utility>
@@ -24,18 +21,13 @@ std::string_view patternText(PicturePattern pattern) {
 
 } // namespace
 
-DescriptionDownloads webDescriptionDownloads() {
-    return {plainFetch, imageRefetch, timedDownload};
-}
-
-PictureLocalizer::PictureLocalizer(JobServices& job, const ItemTask& task,
-                                   const DescriptionDownloads& downloads,
+PictureLocalizer::PictureLocalizer(JobServices& job, const ItemTask& task, Web& web,
                                    std::filesystem::path folder, bool buildWireless,
                                    std::string description)
-    : job_(job), task_(task), downloads_(downloads), folder_(std::move(folder)),
-      buildWireless_(buildWireless), description_(std::move(description)) {}
+    : job_(job), task_(task), web_(web), folder_(std::move(folder)), buildWireless_(buildWireless),
+      description_(std::move(description)) {}
 
-bool PictureLocalizer::run(PicturePattern pattern) {
+Outcome PictureLocalizer::run(PicturePattern pattern) {
     RegexMatcher matcher;
     matcher.compile(patternText(pattern));
     const int count = matcher.execute(description_);
@@ -47,15 +39,16 @@ bool PictureLocalizer::run(PicturePattern pattern) {
     // The matches stay those of the description before any of them was replaced.
     for (int i = 1; i <= count; ++i) {
         if (!job_.proceed())
-            return false;
+            return outcomeOf(OutcomeKind::Stopped);
         job_.appendLog(pictureDownloadLine(task_, i, count));
-        localize(pattern, matcher.submatch(i, 1), i, count);
+        if (Outcome localized = localize(pattern, matcher.submatch(i, 1), i, count); !localized)
+            return localized;
     }
-    return true;
+    return {};
 }
 
-void PictureLocalizer::localize(PicturePattern pattern, const std::string& matched, int index,
-                                int count) {
+Outcome PictureLocalizer::localize(PicturePattern pattern, const std::string& matched, int index,
+                                   int count) {
     const bool imageTag = pattern == PicturePattern::ImageTag;
     const std::string address = pictureDownloadAddress(matched);
     std::string name;
@@ -63,11 +56,10 @@ void PictureLocalizer::localize(PicturePattern pattern, const std::string& match
     {
         // The first try has a second one behind it: only the second one's failure counts. What
         // a failed try brought (such as the first half of a cut picture) is no picture.
-        const DownloadFailureRecord firstTry;
-        bytes =
-            download(imageTag ? downloads_.fetch : downloads_.imageRefetch, address, matched, name);
-        if (firstTry.failure())
-            bytes.clear();
+        Download firstTry = download(imageTag ? FirstDownload::Page : FirstDownload::PictureAgain,
+                                     address, matched, name);
+        if (firstTry.ok())
+            bytes = std::move(firstTry.body);
     }
     if (imageTag)
         imageTagBytes_ += bytes.size();
@@ -77,7 +69,10 @@ void PictureLocalizer::localize(PicturePattern pattern, const std::string& match
     };
     if (failed(bytes)) {
         job_.appendLog(pictureRetryLine(task_, index, count));
-        bytes = download(downloads_.imageRefetch, address, matched, name);
+        Download retry = download(FirstDownload::PictureAgain, address, matched, name);
+        if (!retry.ok())
+            return std::move(retry.outcome);
+        bytes = std::move(retry.body);
     }
     // What is not a picture never becomes a file: it is dropped like a picture that failed.
     if (failed(bytes)) {
@@ -85,27 +80,34 @@ void PictureLocalizer::localize(PicturePattern pattern, const std::string& match
         if (!imageTag)
             job_.appendLog(pictureDroppedLine(task_, index, count));
         // A dropped picture has no file, so the mobile description gets no tag for it.
-        return;
+        return {};
     }
 
     const std::filesystem::path file = folder_ / name;
     description_ = replaceAllIgnoreCase(description_, matched, localReference(file));
-    writeImageFile(folder_.string(), name, "", bytes, createdFiles_);
+    if (Outcome written = writeImageFile(folder_.string(), name, "", bytes, createdFiles_);
+        !written)
+        return written;
 
     if (imageTag && buildWireless_ && bytes.size() > wirelessPictureMinBytes &&
         imageTagBytes_ < wirelessItemMaxBytes)
         wirelessTags_ += "<img>" + file.generic_string() + "</img>";
+    return {};
 }
 
-std::string PictureLocalizer::download(const Downloader& first, const std::string& address,
-                                       const std::string& matched, std::string& name) const {
-    std::string bytes = first(address);
-    name = descImageName(matched, bytes);
+Download PictureLocalizer::download(FirstDownload first, const std::string& address,
+                                    const std::string& matched, std::string& name) const {
+    Download picture =
+        first == FirstDownload::Page ? web_.page(address) : web_.pictureAgain(address);
+    name = descImageName(matched, picture.body);
     if (name.size() > descImageNameLength) {
-        bytes = downloads_.timedDownload(address);
-        name = descImageName(matched, bytes);
+        Download timed = web_.timed(address, Tries::WithRetries);
+        name = descImageName(matched, timed.body);
+        if (picture.ok())
+            picture.outcome = std::move(timed.outcome);
+        picture.body = std::move(timed.body);
     }
-    return bytes;
+    return picture;
 }
 
 } // namespace caskwell

@@ -3,7 +3,8 @@
 // description at the stored files.
 
 #include "job/item_engine.h"
-#include "web/downloader.h"
+#include "result/outcome.h"
+#include "web/web.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -11,16 +12,6 @@
 #include <vector>
 
 namespace caskwell {
-
-// The downloads the description phase makes, each given the address only.
-struct DescriptionDownloads {
-    Downloader fetch;         // the document, and the first try at an image-tag picture
-    Downloader imageRefetch;  // the first try at a background picture; the retry of a failed one
-    Downloader timedDownload; // another try when the bytes are not recognised as a picture
-};
-
-// The web client's downloads.
-DescriptionDownloads webDescriptionDownloads();
 
 // Where a description refers to its pictures: image tags, and background attributes (matched
 // with the description's quotes already doubled).
@@ -31,16 +22,21 @@ inline constexpr std::size_t wirelessPictureMinBytes = 7168;
 // ...while the item's image-tag pictures so far stay below this.
 inline constexpr std::size_t wirelessItemMaxBytes = 2621440;
 
+// A picture's downloads: the first try with the web's page download (an image tag) or its
+// picture second try (a background); the retry of a picture that did not come with the second
+// try; each followed by the web's timed download when the bytes are not recognised as a picture.
+// Only the retry's failure ends the item.
 class PictureLocalizer {
 public:
     // `buildWireless`: collect the mobile description's picture tags.
-    PictureLocalizer(JobServices& job, const ItemTask& task, const DescriptionDownloads& downloads,
-                     std::filesystem::path folder, bool buildWireless, std::string description);
+    PictureLocalizer(JobServices& job, const ItemTask& task, Web& web, std::filesystem::path folder,
+                     bool buildWireless, std::string description);
 
     // Downloads every picture the pattern finds in the description as it is now and refers to
     // the stored file instead; a picture that fails twice is removed from the description.
-    // false when the job was stopped.
-    bool run(PicturePattern pattern);
+    // Stopped when the job was stopped; the outcome of a retry that failed for good or of a file
+    // not written ends the run.
+    Outcome run(PicturePattern pattern);
 
     const std::string& description() const { return description_; }
     // "<img>" + full path + "</img>" of every picture for the mobile description.
@@ -49,15 +45,18 @@ public:
     const std::vector<std::filesystem::path>& createdFiles() const { return createdFiles_; }
 
 private:
-    void localize(PicturePattern pattern, const std::string& matched, int index, int count);
+    enum class FirstDownload { Page, PictureAgain };
+
+    Outcome localize(PicturePattern pattern, const std::string& matched, int index, int count);
     // Downloads with `first`, then once more with the timed download when the bytes are not
-    // recognised as a picture; `name` becomes the picture's file name.
-    std::string download(const Downloader& first, const std::string& address,
-                         const std::string& matched, std::string& name) const;
+    // recognised as a picture; `name` becomes the picture's file name. The outcome is the
+    // first failure of the two.
+    Download download(FirstDownload first, const std::string& address, const std::string& matched,
+                      std::string& name) const;
 
     JobServices& job_;
     const ItemTask& task_;
-    const DescriptionDownloads& downloads_;
+    Web& web_;
     std::filesystem::path folder_;
     bool buildWireless_;
     std::string description_;

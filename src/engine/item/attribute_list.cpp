@@ -26,8 +26,9 @@ std::string attributeListText(std::string_view pageText) {
     return replaceAll(attrText, "包。需", "包，需");
 }
 
-void readAttributeList(JobServices&, const EngineEnvironment&, ItemWork& work) {
+Outcome readAttributeList(JobServices&, const RunContext&, ItemWork& work) {
     work.attrText = attributeListText(work.pageText);
+    return {};
 }
 
 } // namespace caskwell

@@ -91,8 +91,9 @@ std::string extractFoodParameters(std::string& attrText) {
     return parameters;
 }
 
-void readFoodParameters(JobServices&, const EngineEnvironment&, ItemWork& work) {
+Outcome readFoodParameters(JobServices&, const RunContext&, ItemWork& work) {
     work.record.foodparame = extractFoodParameters(work.attrText);
+    return {};
 }
 
 } // namespace caskwell

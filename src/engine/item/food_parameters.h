@@ -2,8 +2,8 @@
 // The food-safety parameters of a food item: taken out of the attribute list into the package's
 // foodparame column, so that they are not mapped as ordinary properties.
 
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 
 #include <string>
 
@@ -15,6 +15,6 @@ namespace caskwell {
 std::string extractFoodParameters(std::string& attrText);
 
 // record.foodparame from work.attrText.
-void readFoodParameters(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome readFoodParameters(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

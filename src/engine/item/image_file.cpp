@@ -2,17 +2,16 @@
 
 #include "bytes/image_type.h"
 #include "files/file_write.h"
-#include "web/download_failures.h"
 
 #include <system_error>
 
 namespace caskwell {
 
-bool writeImageFile(const std::string& folder, std::string_view name, std::string_view extension,
-                    std::string_view bytes, std::vector<std::filesystem::path>& created) {
+Outcome writeImageFile(const std::string& folder, std::string_view name, std::string_view extension,
+                       std::string_view bytes, std::vector<std::filesystem::path>& created) {
     // Without a folder the name would land in the file system's root.
     if (folder.empty())
-        return false;
+        return outcomeOf(OutcomeKind::NotWritten, std::string(name) + std::string(extension));
     const std::filesystem::path file =
         std::filesystem::path(folder) / (std::string(name) + std::string(extension));
     bool isNew = false;
@@ -20,20 +19,23 @@ bool writeImageFile(const std::string& folder, std::string_view name, std::strin
     if (isNew)
         created.push_back(file);
     // An item whose picture is not on disk must not reach the package.
-    if (!written)
-        noteDownloadFailure(file.string(), "picture file not written: " + written.error.message());
-    return static_cast<bool>(written);
+    if (!written) {
+        Outcome outcome = outcomeOf(OutcomeKind::NotWritten, file.string());
+        outcome.systemError = written.error;
+        return outcome;
+    }
+    return {};
 }
 
-bool storePicture(const std::string& folder, std::string_view name, std::string_view extension,
-                  const std::string& address, const Downloader& download,
-                  std::vector<std::filesystem::path>& created) {
-    const std::string bytes = download(address);
-    if (!isPictureData(bytes)) {
-        noteDownloadFailure(address, "not a picture");
-        return false;
-    }
-    return writeImageFile(folder, name, extension, bytes, created);
+Outcome storePicture(const std::string& folder, std::string_view name, std::string_view extension,
+                     const std::string& address, Web& web,
+                     std::vector<std::filesystem::path>& created) {
+    const Download picture = web.picture(address);
+    if (!picture.ok())
+        return picture.outcome;
+    if (!isPictureData(picture.body))
+        return outcomeOf(OutcomeKind::NotPicture, address);
+    return writeImageFile(folder, name, extension, picture.body, created);
 }
 
 void removeImageFiles(const std::vector<std::filesystem::path>& files) {

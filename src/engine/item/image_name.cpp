@@ -1,8 +1,8 @@
 #include "engine/item/image_name.h"
 
 #include "bytes/md5.h"
-#include "job/default_package_path.h"
 #include "text/gbk_codec.h"
+#include "text/time_stamp.h"
 
 #include <atomic>
 #include <chrono>

@@ -42,18 +42,22 @@ std::string certificateClause(std::string_view pageText) {
            textBetween(pageText, certificateMarker, "，") + "%22%20%7D";
 }
 
-void readTitle(JobServices&, const EngineEnvironment&, ItemWork& work) {
+Outcome readTitle(JobServices&, const RunContext&, ItemWork& work) {
     work.record.title = itemTitle(work.pageText);
+    // An item without a title never gets a row.
+    return work.record.title.empty() ? outcomeOf(OutcomeKind::NoTitle) : Outcome{};
 }
 
-void readStockAndCategory(JobServices&, const EngineEnvironment&, ItemWork& work) {
+Outcome readStockAndCategory(JobServices&, const RunContext&, ItemWork& work) {
     work.record.num = textBetween(work.pageText, "max#引号:#引号", "\"");
     work.record.num_id = work.task.offerId;
     work.categoryId = textBetween(work.pageText, "catid':'", "'");
+    return {};
 }
 
-void readCertificate(JobServices&, const EngineEnvironment&, ItemWork& work) {
+Outcome readCertificate(JobServices&, const RunContext&, ItemWork& work) {
     work.record.qualification = certificateClause(work.pageText);
+    return {};
 }
 
 } // namespace caskwell

@@ -2,8 +2,8 @@
 // The fields that come straight out of the item page: the title, and in the Taobao package the
 // stock amount, the category id and the certificate clause.
 
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 
 #include <string>
 #include <string_view>
@@ -18,12 +18,12 @@ std::string itemTitle(std::string_view pageText);
 std::string certificateClause(std::string_view pageText);
 
 // record.title from the page.
-void readTitle(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome readTitle(JobServices& job, const RunContext& env, ItemWork& work);
 
 // record.num, record.num_id and the wholesale categoryId.
-void readStockAndCategory(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome readStockAndCategory(JobServices& job, const RunContext& env, ItemWork& work);
 
 // record.qualification, set afresh for every item.
-void readCertificate(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome readCertificate(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

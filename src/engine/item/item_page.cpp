@@ -26,14 +26,17 @@ std::string itemPageAddress(const ServiceHosts& hosts, std::string_view offerId)
     return "https://" + hosts.itemDetailHost + "/offer/" + std::string(offerId) + ".html";
 }
 
-void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
-    fetchItemPage(job, env, work, plainFetch);
-}
-
-void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work,
-                   const Downloader& download) {
+Outcome fetchItemPage(JobServices& job, const RunContext& env, ItemWork& work) {
     const std::string address = itemPageAddress(env.hosts, work.task.offerId);
-    work.pageText = address.empty() ? std::string() : pageText(download(address));
+    const auto download = [&] {
+        Download page = env.web->page(address);
+        work.pageText = pageText(page.body);
+        return page.outcome;
+    };
+    work.pageText.clear();
+    if (!address.empty())
+        if (Outcome outcome = download(); !outcome)
+            return outcome;
     // Without a security-check host there is nothing to recognise (and an empty name would be
     // found in every page).
     const std::string& checkHost = env.hosts.securityCheckHost;
@@ -43,9 +46,10 @@ void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& wor
                       "并点继续！\r\n");
         if (!pauseBeforeRetry(job)) {
             work.pageText.clear();
-            return;
+            return outcomeOf(OutcomeKind::Stopped);
         }
-        work.pageText = pageText(download(address));
+        if (Outcome outcome = download(); !outcome)
+            return outcome;
     }
     job.appendLog(workerPrefix(work.task) + "  开始获取 第：" +
                   std::to_string(work.task.itemNumber) + "/" + std::to_string(work.task.itemCount) +
@@ -53,6 +57,7 @@ void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& wor
     work.record.item_weight.clear();
     work.record.picture.clear();
     work.record.wireless_desc.clear();
+    return work.pageText.empty() ? outcomeOf(OutcomeKind::ItemPageNotRead) : Outcome{};
 }
 
 } // namespace caskwell

@@ -2,9 +2,8 @@
 // The item's detail page: its address, the download with the wait for the marketplace's
 // security check, and the start of the item's values.
 
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
-#include "web/downloader.h"
+#include "engine/run_context.h"
 
 #include <chrono>
 #include <string>
@@ -20,10 +19,9 @@ inline constexpr std::chrono::milliseconds securityCheckPause{800};
 
 // Downloads the item page into work.pageText. While the page names the security-check host the
 // user is asked (in the log) to pass the check in the browser, and the page is downloaded again
-// after a pause; a stop during the wait leaves the page text empty. Then logs the item's start
-// line and clears item_weight, picture and wireless_desc.
-void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work);
-void fetchItemPage(JobServices& job, const EngineEnvironment& env, ItemWork& work,
-                   const Downloader& download);
+// after a pause; a stop during the wait ends the phase as Stopped, with the page text empty. Then
+// logs the item's start line and clears item_weight, picture and wireless_desc. A download that
+// failed ends the phase with its outcome; an empty page with ItemPageNotRead.
+Outcome fetchItemPage(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

@@ -4,7 +4,6 @@
 #include "engine/item/image_name.h"
 #include "regex/regex_matcher.h"
 #include "text/log_time.h"
-#include "web/fetch.h"
 
 #include <algorithm>
 #include <optional>
@@ -68,12 +67,7 @@ std::vector<std::string> mainImageAddresses(const RegexSubject& page) {
     return addresses;
 }
 
-void downloadMainImages(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
-    downloadMainImages(job, env, work, fetchPicture);
-}
-
-void downloadMainImages(JobServices& job, const EngineEnvironment&, ItemWork& work,
-                        const Downloader& download) {
+Outcome downloadMainImages(JobServices& job, const RunContext& env, ItemWork& work) {
     const std::string itemOfCount =
         std::to_string(work.task.itemNumber) + "/" + std::to_string(work.task.itemCount);
     job.appendLog(logTime() + "  开始下载 第：" + itemOfCount + "  个宝贝   宝贝主图数据！\r\n");
@@ -81,14 +75,18 @@ void downloadMainImages(JobServices& job, const EngineEnvironment&, ItemWork& wo
     const std::vector<std::string> addresses = mainImageAddresses(work.page());
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (!job.proceed())
-            return;
+            return outcomeOf(OutcomeKind::Stopped);
         job.appendLog(logTime() + "  正在下载 第：" + std::to_string(i + 1) +
                       "  张 宝贝主图数据... \r\n");
         const std::string name = imageName(work.record.title, work.task.offerId);
         work.record.picture += mainPictureEntry(name, static_cast<int>(i));
-        storePicture(job.imageFolder(), name, extension, addresses[i], download, work.imageFiles);
+        if (Outcome stored = storePicture(job.imageFolder(), name, extension, addresses[i],
+                                          *env.web, work.imageFiles);
+            !stored)
+            return stored;
     }
     job.appendLog(logTime() + "  下载完毕 第：" + itemOfCount + "  个宝贝   宝贝主图数据！\r\n");
+    return {};
 }
 
 std::string swapMainImages(std::string_view picture) {

@@ -2,10 +2,9 @@
 // The item's main images, the large pictures of the page's gallery: downloaded into the image
 // folder and entered in the picture column after the sale-attribute pictures.
 
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 #include "regex/regex_subject.h"
-#include "web/downloader.h"
 
 #include <string>
 #include <string_view>
@@ -21,10 +20,8 @@ std::vector<std::string> mainImageAddresses(const RegexSubject& page);
 
 // Start and end log lines around one log line, image name, picture entry and file per image.
 // The files end in ".tbi" for the Taobao package and ".ali" for the Business Assistant package.
-// A stop ends the phase at once.
-void downloadMainImages(JobServices& job, const EngineEnvironment& env, ItemWork& work);
-void downloadMainImages(JobServices& job, const EngineEnvironment& env, ItemWork& work,
-                        const Downloader& download);
+// A stop ends the phase at once, and so does a picture that did not become its file.
+Outcome downloadMainImages(JobServices& job, const RunContext& env, ItemWork& work);
 
 // Exchanges the first and third main images in a picture column (the image files keep their
 // names): the entries at positions 0 and 2 trade positions. Only main-image entries are touched,

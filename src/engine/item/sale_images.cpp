@@ -4,7 +4,6 @@
 #include "engine/item/image_name.h"
 #include "regex/regex_matcher.h"
 #include "text/log_time.h"
-#include "web/fetch.h"
 
 namespace caskwell {
 
@@ -18,26 +17,25 @@ std::vector<SaleImage> saleImages(const RegexSubject& page) {
     return images;
 }
 
-void downloadSaleImages(JobServices& job, const EngineEnvironment& env, ItemWork& work) {
-    downloadSaleImages(job, env, work, fetchPicture);
-}
-
-void downloadSaleImages(JobServices& job, const EngineEnvironment&, ItemWork& work,
-                        const Downloader& download) {
+Outcome downloadSaleImages(JobServices& job, const RunContext& env, ItemWork& work) {
     const std::string worker = " 线程：" + std::to_string(work.task.workerNumber);
     const std::vector<SaleImage> images = saleImages(work.page());
     const std::string total = std::to_string(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         if (!job.proceed())
-            return;
+            return outcomeOf(OutcomeKind::Stopped);
         job.appendLog(logTime() + worker + "  正在下载 第：" + std::to_string(i + 1) + "/" + total +
                       "  张 销售属性图片数据... \r\n");
         const std::string name = imageName(work.record.title, work.task.offerId);
         work.record.picture += salePictureEntry(name, images[i].valueName);
-        storePicture(job.imageFolder(), name, ".tbi", images[i].address, download, work.imageFiles);
+        if (Outcome stored = storePicture(job.imageFolder(), name, ".tbi", images[i].address,
+                                          *env.web, work.imageFiles);
+            !stored)
+            return stored;
     }
     job.appendLog(logTime() + worker + "  下载完毕 第：" + std::to_string(work.task.itemNumber) +
                   "/" + std::to_string(work.task.itemCount) + "  个宝贝   销售属性图片数据！\r\n");
+    return {};
 }
 
 } // namespace caskwell

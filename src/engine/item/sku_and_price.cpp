@@ -80,10 +80,11 @@ SkuList readSkuList(const RegexSubject& page, const RunOptions& options) {
     return list;
 }
 
-void readSkuAndPrice(JobServices& job, const EngineEnvironment&, ItemWork& work) {
+Outcome readSkuAndPrice(JobServices& job, const RunContext&, ItemWork& work) {
     const SkuList list = readSkuList(work.page(), job.runOptions());
     work.skuText = list.skuText;
     work.record.price = list.price;
+    return {};
 }
 
 } // namespace caskwell

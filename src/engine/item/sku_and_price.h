@@ -2,8 +2,8 @@
 // The raw SKU list and the item price, read from the page's SKU map.
 
 #include "config/run_options.h"
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 #include "regex/regex_subject.h"
 
 #include <string>
@@ -24,6 +24,6 @@ struct SkuList {
 SkuList readSkuList(const RegexSubject& page, const RunOptions& options);
 
 // work.skuText and record.price.
-void readSkuAndPrice(JobServices& job, const EngineEnvironment& env, ItemWork& work);
+Outcome readSkuAndPrice(JobServices& job, const RunContext& env, ItemWork& work);
 
 } // namespace caskwell

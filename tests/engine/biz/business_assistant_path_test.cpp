@@ -3,9 +3,9 @@
 #include "market/offer_publishing_fixtures.h"
 #include "market/sample_services.h"
 #include "support/fake_job.h"
+#include "support/market_fixture.h"
 #include "text/gbk_codec.h"
 #include "web/fetch.h"
-#include "web/market_fixture.h"
 
 namespace caskwell {
 namespace {
@@ -42,23 +42,24 @@ protected:
         env.hosts.csrfToken = market::offerCsrfToken;
     }
 
-    void signIn() { fetch(https(std::string(market::offerSignInPath))); }
+    void signIn() { (void)fetch(https(std::string(market::offerSignInPath))); }
 
     ItemWork itemWork(const std::string& offerId) {
         ItemWork work;
         work.task.offerId = offerId;
-        work.pageText = pageText(fetch(https("/offer/" + offerId + ".html")));
+        work.pageText = pageText(fetch(https("/offer/" + offerId + ".html")).body);
         return work;
     }
 
     // Runs the path on the item; the requests it made.
     std::uint64_t run(ItemWork& work) {
         const std::uint64_t before = market->requestCount();
-        runBusinessAssistantPath(job, env, work);
+        const Outcome outcome = runBusinessAssistantPath(job, env, work);
+        EXPECT_EQ(outcome.ok(), job.stopAfterProceeds < 0);
         return market->requestCount() - before;
     }
 
-    EngineEnvironment env = testing::plainEnvironment();
+    RunContext env = testing::plainEnvironment();
     testing::FakeJob job;
 };
 

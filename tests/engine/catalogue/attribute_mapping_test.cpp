@@ -1,7 +1,7 @@
 #include "engine/catalogue/attribute_mapping.h"
 #include "engine/catalogue/custom_value_id.h"
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 #include "support/fake_job.h"
 #include "text/text_search.h"
 
@@ -361,7 +361,7 @@ TEST(AttributeMapping, LocationComesFromThePageAndTwoFieldsAreCleared) {
 
 TEST(AttributeMapping, PhaseFollowsTheJobsSettingsAndRunOptions) {
     testing::FakeJob job;
-    const EngineEnvironment env{.hosts = {}, .home = AppHome("/nonexistent"), .brandWords = {}};
+    const RunContext env{.hosts = {}, .home = AppHome("/nonexistent"), .brandWords = {}};
     job.settingsValue.attributeMapText = "颜色==颜色分类\r\n";
     job.options.brandOther = true;
     ItemWork work;

@@ -2,11 +2,11 @@
 #include "bytes/unpack_limit.h"
 #include "engine/catalogue/catalogue_key.h"
 #include "engine/catalogue/catalogue_store.h"
-#include "engine/engine_environment.h"
 #include "engine/item_work.h"
-#include "fake_services.h"
+#include "engine/run_context.h"
 #include "market/archive_bytes.h"
 #include "support/fake_job.h"
+#include "support/fake_web.h"
 #include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono;
 using market::zipArchive;
-using testing::FakeServices;
+using testing::FakeWeb;
 using testing::fileBytes;
 using testing::TempFolder;
 using testing::writeBytes;
@@ -43,9 +43,7 @@ ServiceHosts allHosts() {
 class CatalogueStoreTest : public ::testing::Test {
 protected:
     CatalogueStore storeWith(ServiceHosts hosts) {
-        return CatalogueStore(
-            home, std::move(hosts), [this](std::string_view url) { return services.download(url); },
-            [this] { return now; });
+        return CatalogueStore(home, std::move(hosts), [this] { return now; });
     }
 
     std::string propertyTool(std::string_view cid) const {
@@ -79,7 +77,7 @@ protected:
 
     TempFolder folder;
     AppHome home{folder.path()};
-    FakeServices services;
+    FakeWeb services;
     system_clock::time_point now = sys_days{2024y / 3 / 6} + 12h;
     CatalogueStore store = storeWith(allHosts());
 };
@@ -99,7 +97,7 @@ TEST_F(CatalogueStoreTest, RecentLongFileServesWithoutAnyRequest) {
         services.reply(propertyTool("50010850"), catalogue("downloaded"));
         writeCache("50010850", catalogue("cached", c.length), c.age);
 
-        const std::string text = store.catalogueText("50010850", "1");
+        const std::string text = store.catalogueText(services, "50010850", "1").text;
 
         const std::string expected =
             c.served ? catalogue("cached", c.length) : catalogue("downloaded");
@@ -111,8 +109,8 @@ TEST_F(CatalogueStoreTest, RecentLongFileServesWithoutAnyRequest) {
 
 TEST_F(CatalogueStoreTest, PropertyToolAnswerIsKeptForLaterItems) {
     services.reply(propertyTool("50010850"), catalogue("tool"));
-    EXPECT_EQ(store.catalogueText("50010850", "1"), catalogue("tool"));
-    EXPECT_EQ(store.catalogueText("50010850", "2"), catalogue("tool"));
+    EXPECT_EQ(store.catalogueText(services, "50010850", "1").text, catalogue("tool"));
+    EXPECT_EQ(store.catalogueText(services, "50010850", "2").text, catalogue("tool"));
     EXPECT_EQ(services.requests(), std::vector<std::string>{propertyTool("50010850")});
     EXPECT_EQ(fileBytes(cacheFile("50010850")), catalogue("tool"));
 }
@@ -121,14 +119,14 @@ TEST_F(CatalogueStoreTest, PropertyToolAnswerIsKeptForLaterItems) {
 TEST_F(CatalogueStoreTest, LaterItemsFollowTheFileNotAnEarlierText) {
     services.reply(propertyTool("50010850"), catalogue("downloaded"));
     writeCache("50010850", catalogue("first"), days{29});
-    EXPECT_EQ(store.catalogueText("50010850", "1"), catalogue("first"));
+    EXPECT_EQ(store.catalogueText(services, "50010850", "1").text, catalogue("first"));
 
     writeCache("50010850", catalogue("other"), days{28}); // the same size, written later
-    EXPECT_EQ(store.catalogueText("50010850", "2"), catalogue("other"));
+    EXPECT_EQ(store.catalogueText(services, "50010850", "2").text, catalogue("other"));
     EXPECT_TRUE(services.requests().empty());
 
     now += days{3}; // the file is now 31 days old
-    EXPECT_EQ(store.catalogueText("50010850", "3"), catalogue("downloaded"));
+    EXPECT_EQ(store.catalogueText(services, "50010850", "3").text, catalogue("downloaded"));
     EXPECT_EQ(services.requests(), std::vector<std::string>{propertyTool("50010850")});
 }
 
@@ -147,7 +145,8 @@ TEST_F(CatalogueStoreTest, RefusedPropertyToolLeadsToTheMakersArchive) {
         services.reply(archiveService("50010850"),
                        zipArchive({{"50010850.txt", catalogue("archive")}}));
 
-        EXPECT_EQ(store.catalogueText("50010850", "1"), catalogue("archive")) << refusal;
+        EXPECT_EQ(store.catalogueText(services, "50010850", "1").text, catalogue("archive"))
+            << refusal;
         EXPECT_EQ(services.requests(),
                   (std::vector<std::string>{propertyTool("50010850"), archiveService("50010850")}));
         EXPECT_EQ(fileBytes(cacheFile("50010850")), catalogue("archive"));
@@ -163,7 +162,7 @@ TEST_F(CatalogueStoreTest, ArchiveGivesOnlyTheCategoryFile) {
                                                    {"50010851.txt", "x"},
                                                    {"50010850.txt", catalogue("archive")},
                                                }));
-    EXPECT_EQ(store.catalogueText("50010850", "1"), catalogue("archive"));
+    EXPECT_EQ(store.catalogueText(services, "50010850", "1").text, catalogue("archive"));
     EXPECT_EQ(filesInHome(), std::vector<std::filesystem::path>{"options/50010850.txt"});
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "escaped.txt"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/caskwell-absolute.txt"));
@@ -182,7 +181,7 @@ TEST_F(CatalogueStoreTest, ArchiveWithoutTheFileLeadsToTheAuxiliaryServiceAndOne
         services.reply(archiveService("50010850"), archive);
         services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(catalogue("辅助"))));
 
-        EXPECT_EQ(store.catalogueText("50010850", "6157"), catalogue("辅助"));
+        EXPECT_EQ(store.catalogueText(services, "50010850", "6157").text, catalogue("辅助"));
         EXPECT_EQ(
             services.requests(),
             (std::vector<std::string>{propertyTool("50010850"), archiveService("50010850"),
@@ -202,24 +201,54 @@ TEST_F(CatalogueStoreTest, SourcesThatUnpackPastTheLimitFail) {
     services.reply(archiveService("50010850"), zipArchive({{"50010850.txt", huge}}));
     services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(huge)));
 
-    EXPECT_EQ(store.catalogueText("50010850", "6157"), "");
+    const CatalogueAnswer answer = store.catalogueText(services, "50010850", "6157");
+    EXPECT_EQ(answer.text, "");
+    EXPECT_EQ(answer.outcome.kind, OutcomeKind::UnpacksTooLarge);
+    EXPECT_EQ(answer.outcome.address, auxiliaryService("50010850"));
     EXPECT_EQ(services.requests(),
               (std::vector<std::string>{propertyTool("50010850"), archiveService("50010850"),
                                         auxiliaryService("50010850"), notice("6157", "50010850")}));
     EXPECT_LT(fileBytes(cacheFile("50010850")).size(), catalogueMinimumBytes);
 }
 
+TEST_F(CatalogueStoreTest, PropertyToolFailingOnTheWayFailsTheItemOnlyWithoutAFallback) {
+    for (const bool auxiliaryHasIt : {false, true}) {
+        SCOPED_TRACE(auxiliaryHasIt);
+        services.clear();
+        services.fail(propertyTool("50010850"), OutcomeKind::TimedOut);
+        if (auxiliaryHasIt)
+            services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(catalogue("辅助"))));
+        const CatalogueAnswer answer = store.catalogueText(services, "50010850", "1");
+        if (auxiliaryHasIt) {
+            EXPECT_TRUE(answer.outcome.ok());
+            EXPECT_EQ(answer.text, catalogue("辅助"));
+            continue;
+        }
+        // Asked once before the fallbacks; with its retries only when they had nothing.
+        EXPECT_EQ(answer.outcome.kind, OutcomeKind::TimedOut);
+        EXPECT_EQ(answer.outcome.address, propertyTool("50010850"));
+        EXPECT_EQ(services.requests(),
+                  (std::vector<std::string>{propertyTool("50010850"), archiveService("50010850"),
+                                            auxiliaryService("50010850"), propertyTool("50010850"),
+                                            notice("1", "50010850")}));
+        EXPECT_EQ(services.timedTries(),
+                  (std::vector<Tries>{Tries::Once, Tries::WithRetries, Tries::Once,
+                                      Tries::WithRetries, Tries::WithRetries}));
+    }
+}
+
 TEST_F(CatalogueStoreTest, SwitchedOffSourcesAreNotAsked) {
     CatalogueStore offline = storeWith(
         ServiceHosts{.taobaoOpenHost = "", .makerServiceHost = "", .auxCategoryHost = ""});
-    EXPECT_EQ(offline.catalogueText("50010850", "1"), "");
+    EXPECT_EQ(offline.catalogueText(services, "50010850", "1").text, "");
     EXPECT_TRUE(services.requests().empty());
 
     ServiceHosts auxiliaryOnly = allHosts();
     auxiliaryOnly.taobaoOpenHost.clear();
     auxiliaryOnly.makerServiceHost.clear();
     services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(catalogue("辅助"))));
-    EXPECT_EQ(storeWith(auxiliaryOnly).catalogueText("50010850", "1"), catalogue("辅助"));
+    EXPECT_EQ(storeWith(auxiliaryOnly).catalogueText(services, "50010850", "1").text,
+              catalogue("辅助"));
     EXPECT_EQ(services.requests(), std::vector<std::string>{auxiliaryService("50010850")});
 }
 
@@ -227,10 +256,10 @@ TEST_F(CatalogueStoreTest, CategoryWithoutNumberKeepsNoFile) {
     for (std::string_view cid : {"", "1/../../x"}) {
         services.clear();
         services.reply(propertyTool(cid), catalogue("tool"));
-        EXPECT_EQ(store.catalogueText(cid, "1"), catalogue("tool"));
+        EXPECT_EQ(store.catalogueText(services, cid, "1").text, catalogue("tool"));
 
         services.clear();
-        EXPECT_EQ(store.catalogueText(cid, "7"), "");
+        EXPECT_EQ(store.catalogueText(services, cid, "7").text, "");
         EXPECT_EQ(
             services.requests(),
             (std::vector<std::string>{propertyTool(cid), auxiliaryService(cid), notice("7", cid)}));
@@ -248,21 +277,19 @@ TEST_F(CatalogueStoreTest, TextEndsAtAZeroByteAndHoldsOnlyGbkCharacters) {
     };
     for (const Case& c : cases) {
         writeCache("1", c.file, days{1});
-        EXPECT_EQ(store.catalogueText("1", "1"), c.text);
+        EXPECT_EQ(store.catalogueText(services, "1", "1").text, c.text);
     }
 }
 
 TEST_F(CatalogueStoreTest, TwoWorkersNeedingOneNewCategoryDownloadItOnce) {
     services.reply(propertyTool("50010850"), catalogue("tool"));
-    CatalogueStore shared(home, allHosts(), [this](std::string_view url) {
-        // Long enough for the other worker to arrive while this one is downloading.
-        std::this_thread::sleep_for(50ms);
-        return services.download(url);
-    });
+    CatalogueStore shared(home, allHosts());
+    // Long enough for the other worker to arrive while this one is downloading.
+    services.beforeAnswer = [] { std::this_thread::sleep_for(50ms); };
     std::string first;
     std::string second;
-    std::thread worker1([&] { first = shared.catalogueText("50010850", "1"); });
-    std::thread worker2([&] { second = shared.catalogueText("50010850", "2"); });
+    std::thread worker1([&] { first = shared.catalogueText(services, "50010850", "1").text; });
+    std::thread worker2([&] { second = shared.catalogueText(services, "50010850", "2").text; });
     worker1.join();
     worker2.join();
     EXPECT_EQ(first, catalogue("tool"));
@@ -272,14 +299,15 @@ TEST_F(CatalogueStoreTest, TwoWorkersNeedingOneNewCategoryDownloadItOnce) {
 
 TEST_F(CatalogueStoreTest, PhaseLoadsTheCatalogueOfTheRecordsCategory) {
     services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(catalogue("辅助"))));
-    EngineEnvironment env{.hosts = allHosts(), .home = home, .brandWords = {}};
+    RunContext env{.hosts = allHosts(), .home = home, .brandWords = {}};
     env.catalogues = &store;
+    env.web = &services;
     ItemWork work;
     work.task.offerId = "6157";
     work.categoryId = "121830001";
     work.record.cid = "50010850";
     testing::FakeJob job;
-    loadCatalogue(job, env, work);
+    EXPECT_TRUE(loadCatalogue(job, env, work).ok());
     EXPECT_EQ(work.catalogueText, catalogue("辅助"));
     EXPECT_EQ(services.requests().back(), notice("6157", "50010850"));
 }

@@ -1,5 +1,5 @@
 #include "engine/catalogue/category_search.h"
-#include "fake_services.h"
+#include "support/fake_web.h"
 #include "text/gbk_codec.h"
 #include "text/numbers.h"
 
@@ -8,7 +8,7 @@
 namespace caskwell {
 namespace {
 
-using testing::FakeServices;
+using testing::FakeWeb;
 
 constexpr std::string_view host = "upload.example";
 
@@ -63,10 +63,9 @@ TEST(CategorySearch, TriesTitleAndNameThenNameThenFirstAlternative) {
         {"罐头", "", "nothing", {"罐头", "", ""}, ""},
     };
     for (const Case& c : cases) {
-        FakeServices services;
+        FakeWeb services;
         services.reply(searchFor(c.answeredKeyword), reply("1"));
-        const std::string cid = findCategoryId(
-            c.title, c.name, host, [&](std::string_view url) { return services.download(url); });
+        const std::string cid = findCategoryId(c.title, c.name, host, services).cid;
         EXPECT_EQ(cid, c.cid) << c.title << c.name;
         std::vector<std::string> expected;
         for (const std::string& keyword : c.expectedKeywords)
@@ -76,20 +75,25 @@ TEST(CategorySearch, TriesTitleAndNameThenNameThenFirstAlternative) {
 }
 
 TEST(CategorySearch, AnIdThatIsNoNumberCountsAsNoneAndTheNextKeywordIsTried) {
-    FakeServices services;
+    FakeWeb services;
     services.reply(searchFor("罐头狗"), reply("../../options"));
     services.reply(searchFor("狗"), reply("50015"));
-    EXPECT_EQ(findCategoryId("罐头", "狗", host,
-                             [&](std::string_view url) { return services.download(url); }),
-              "50015");
+    EXPECT_EQ(findCategoryId("罐头", "狗", host, services).cid, "50015");
 }
 
 TEST(CategorySearch, SwitchedOffServiceIsNotAsked) {
-    FakeServices services;
-    EXPECT_EQ(findCategoryId("罐头", "狗", "",
-                             [&](std::string_view url) { return services.download(url); }),
-              "");
+    FakeWeb services;
+    EXPECT_EQ(findCategoryId("罐头", "狗", "", services).cid, "");
     EXPECT_TRUE(services.requests().empty());
+}
+
+TEST(CategorySearch, AFailedSearchEndsTheSearchWithItsOutcome) {
+    FakeWeb services;
+    services.fail(searchFor("罐头狗"), OutcomeKind::ServerError);
+    const FoundCategory found = findCategoryId("罐头", "狗", host, services);
+    EXPECT_EQ(found.cid, "");
+    EXPECT_EQ(found.outcome.kind, OutcomeKind::ServerError);
+    EXPECT_EQ(services.requests(), std::vector<std::string>{searchFor("罐头狗")});
 }
 
 } // namespace

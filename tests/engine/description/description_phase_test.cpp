@@ -2,6 +2,7 @@
 
 #include "engine/description/description_picture.h"
 #include "support/fake_job.h"
+#include "support/fake_web.h"
 #include "support/temp_folder.h"
 #include "text/text_search.h"
 
@@ -52,17 +53,25 @@ protected:
 
     void runPage(const std::string& page) {
         work.pageText = page;
-        auto downloader = [this](const char* kind, std::map<std::string, std::string>& bodies) {
-            return [this, kind, &bodies](std::string_view url) {
-                calls.push_back(std::string(kind) + " " + std::string(url));
-                const auto found = bodies.find(std::string(url));
-                return found == bodies.end() ? std::string() : found->second;
-            };
-        };
-        const DescriptionDownloads downloads{downloader("fetch", fetchBodies),
-                                             downloader("refetch", refetchBodies),
-                                             downloader("timed", timedBodies)};
-        processDescription(job, env, work, downloads);
+        testing::FakeWeb web;
+        using Web = testing::FakeWeb;
+        for (const auto& [call, bodies] : {std::pair{Web::pageCall, &fetchBodies},
+                                           {Web::againCall, &refetchBodies},
+                                           {Web::timedCall, &timedBodies}})
+            for (const auto& [url, body] : *bodies)
+                web.replyTo(call, url, {body, {}});
+        env.web = &web;
+        outcome = processDescription(job, env, work);
+        // The calls as this test names them: the page download is the fetch, the picture's
+        // second try the refetch.
+        calls.clear();
+        for (std::string call : web.calls()) {
+            if (call.starts_with("page "))
+                call = "fetch" + call.substr(4);
+            else if (call.starts_with("again "))
+                call = "refetch" + call.substr(5);
+            calls.push_back(call);
+        }
     }
 
     fs::path itemFolder() const { return fs::path(job.folder) / "item"; }
@@ -82,10 +91,11 @@ protected:
     testing::TempFolder temp;
     const fs::path root = temp.path();
     testing::FakeJob job;
-    EngineEnvironment env{ServiceHosts{}, AppHome("/nonexistent"), {}};
+    RunContext env{ServiceHosts{}, AppHome("/nonexistent"), {}};
     ItemWork work;
     std::map<std::string, std::string> fetchBodies, refetchBodies, timedBodies;
     std::vector<std::string> calls;
+    Outcome outcome;
 };
 
 TEST_F(DescriptionPhase, PageWithoutDocumentGivesAnEmptyDescription) {
@@ -190,6 +200,28 @@ TEST_F(DescriptionPhase, FailedImageTagPictureIsTriedAgain) {
             EXPECT_EQ(work.record.description, "<img src=\"\"file://" + path + "\"\">");
             EXPECT_EQ(testing::fileBytes(path), c.stored);
         }
+    }
+}
+
+TEST_F(DescriptionPhase, OnlyTheRetrysFailureEndsTheItem) {
+    using testing::FakeWeb;
+    const std::string url = "http://img.example/a.jpg";
+    const std::string good = jpeg(100);
+    for (const bool retryFails : {false, true}) {
+        SCOPED_TRACE(retryFails);
+        FakeWeb web;
+        web.replyTo(FakeWeb::pageCall, documentAddress,
+                    {offerDocument(R"(<img src=")" + url + R"(">)"), {}});
+        // What came with a failed try, whole as it looks, is no picture.
+        web.replyTo(FakeWeb::pageCall, url, {good, outcomeOf(OutcomeKind::CutBody, url)});
+        web.replyTo(FakeWeb::againCall, url,
+                    retryFails ? Download{"", outcomeOf(OutcomeKind::TimedOut, url)}
+                               : Download{good, {}});
+        env.web = &web;
+        work.pageText = pagePrefix;
+        const Outcome outcome = processDescription(job, env, work);
+        EXPECT_EQ(outcome.kind, retryFails ? OutcomeKind::TimedOut : OutcomeKind::Done);
+        EXPECT_EQ(web.calls()[2], "again " + url);
     }
 }
 
@@ -308,6 +340,7 @@ TEST_F(DescriptionPhase, StopEndsTheItemBeforeAnyDownload) {
     job.stopAfterProceeds = 0;
     work.record.description = "before";
     run(R"(<img src="http://img.example/a.jpg">)");
+    EXPECT_EQ(outcome.kind, OutcomeKind::Stopped);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(work.record.description, "before");
 }

@@ -1,7 +1,7 @@
 #include "engine/item/image_file.h"
 
+#include "result/outcome_words.h"
 #include "support/temp_folder.h"
-#include "web/download_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,10 @@ TEST(ImageFileTest, AWriteThatFailsIsNoImage) {
     TempFolder folder;
     std::filesystem::create_symlink("/dev/full", folder.path() / "full.tbi");
     std::vector<std::filesystem::path> created;
-    EXPECT_FALSE(writeImageFile(folder.path().string(), "full", ".tbi", "x", created));
+    const Outcome full = writeImageFile(folder.path().string(), "full", ".tbi", "x", created);
+    EXPECT_EQ(full.kind, OutcomeKind::NotWritten);
+    EXPECT_EQ(full.address, (folder.path() / "full.tbi").string());
+    EXPECT_EQ(outcomeWords(full), "文件无法写入磁盘（磁盘已满）：" + full.address);
     EXPECT_FALSE(
         writeImageFile(folder.path().string(), "full", ".tbi", std::string(1 << 20, 'x'), created));
     EXPECT_TRUE(created.empty());

@@ -1,6 +1,6 @@
 #include "engine/item/image_name.h"
 
-#include "job/default_package_path.h"
+#include "text/time_stamp.h"
 
 #include <gtest/gtest.h>
 

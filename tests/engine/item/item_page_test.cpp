@@ -1,6 +1,7 @@
 #include "engine/item/item_page.h"
 
 #include "support/fake_job.h"
+#include "support/fake_web.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,15 @@ namespace caskwell {
 namespace {
 
 using testing::FakeJob;
-using testing::ScriptedDownloads;
+using testing::FakeWeb;
 
 const std::string securityWarning =
     "线程：2  "
     "！！！请先点暂停，然后点IE图标打开登陆窗口输入验证码！输入后，关闭窗口，并点继续！\r\n";
 const std::string startLine = "线程：2  开始获取 第：3/7 个宝贝   基本信息！\r\n";
 
-EngineEnvironment environment() {
-    EngineEnvironment env = testing::plainEnvironment();
+RunContext environment() {
+    RunContext env = testing::plainEnvironment();
     env.hosts.itemDetailHost = "127.0.0.1:8443";
     env.hosts.securityCheckHost = "sec.example.test";
     return env;
@@ -64,20 +65,20 @@ TEST(ItemPageTest, WaitsOutTheSecurityCheck) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineEnvironment env = environment();
+        RunContext env = environment();
         env.hosts.securityCheckHost = c.securityHost;
         FakeJob job;
         ItemWork work = workFor("556677");
-        ScriptedDownloads downloads(c.bodies);
-        fetchItemPage(job, env, work, std::ref(downloads));
+        FakeWeb web(c.bodies);
+        env.web = &web;
+        EXPECT_TRUE(fetchItemPage(job, env, work).ok());
 
         EXPECT_EQ(work.pageText, c.page);
         std::vector<std::string> expectedLog(c.warnings, securityWarning);
         expectedLog.push_back(startLine);
         EXPECT_EQ(job.logWithoutTime(), expectedLog);
-        EXPECT_EQ(
-            downloads.addresses,
-            std::vector<std::string>(c.warnings + 1, "https://127.0.0.1:8443/offer/556677.html"));
+        EXPECT_EQ(web.requests(), std::vector<std::string>(
+                                      c.warnings + 1, "https://127.0.0.1:8443/offer/556677.html"));
         EXPECT_EQ(work.record.item_weight, "");
         EXPECT_EQ(work.record.picture, "");
         EXPECT_EQ(work.record.wireless_desc, "");
@@ -88,10 +89,12 @@ TEST(ItemPageTest, StopEndsTheSecurityCheckWait) {
     FakeJob job;
     job.stopAfterProceeds = 2;
     ItemWork work = workFor("1");
-    ScriptedDownloads downloads({"sec.example.test", "sec.example.test"});
-    fetchItemPage(job, environment(), work, std::ref(downloads));
+    FakeWeb web({"sec.example.test", "sec.example.test"});
+    RunContext env = environment();
+    env.web = &web;
+    EXPECT_EQ(fetchItemPage(job, env, work).kind, OutcomeKind::Stopped);
 
-    EXPECT_EQ(downloads.addresses.size(), 1u);
+    EXPECT_EQ(web.requests().size(), 1u);
     EXPECT_EQ(work.pageText, "");
     EXPECT_EQ(job.logWithoutTime(), std::vector<std::string>{securityWarning});
 }
@@ -99,21 +102,38 @@ TEST(ItemPageTest, StopEndsTheSecurityCheckWait) {
 TEST(ItemPageTest, BodyIsReadAsGbkWithZeroBytesAsSpaces) {
     FakeJob job;
     ItemWork work = workFor("1");
-    ScriptedDownloads downloads({toGbk("。这是") + std::string(1, '\0') + toGbk("连衣裙")});
-    fetchItemPage(job, environment(), work, std::ref(downloads));
+    FakeWeb web({toGbk("。这是") + std::string(1, '\0') + toGbk("连衣裙")});
+    RunContext env = environment();
+    env.web = &web;
+    EXPECT_TRUE(fetchItemPage(job, env, work).ok());
     EXPECT_EQ(work.pageText, "。这是 连衣裙");
 }
 
 TEST(ItemPageTest, SwitchedOffItemHostMakesNoRequest) {
-    EngineEnvironment env = environment();
+    RunContext env = environment();
     env.hosts.itemDetailHost.clear();
     FakeJob job;
     ItemWork work = workFor("1");
-    ScriptedDownloads downloads({"item"});
-    fetchItemPage(job, env, work, std::ref(downloads));
-    EXPECT_TRUE(downloads.addresses.empty());
+    FakeWeb web({"item"});
+    env.web = &web;
+    EXPECT_EQ(fetchItemPage(job, env, work).kind, OutcomeKind::ItemPageNotRead);
+    EXPECT_TRUE(web.requests().empty());
     EXPECT_EQ(work.pageText, "");
     EXPECT_EQ(job.logWithoutTime(), std::vector<std::string>{startLine});
+}
+
+TEST(ItemPageTest, FailedDownloadEndsThePhaseWithItsOutcome) {
+    const std::string address = "https://127.0.0.1:8443/offer/1.html";
+    FakeWeb web;
+    web.fail(address, OutcomeKind::TimedOut);
+    RunContext env = environment();
+    env.web = &web;
+    FakeJob job;
+    ItemWork work = workFor("1");
+    const Outcome outcome = fetchItemPage(job, env, work);
+    EXPECT_EQ(outcome.kind, OutcomeKind::TimedOut);
+    EXPECT_EQ(outcome.address, address);
+    EXPECT_TRUE(job.log.empty());
 }
 
 } // namespace

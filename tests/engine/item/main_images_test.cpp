@@ -1,10 +1,9 @@
 #include "engine/item/main_images.h"
 
 #include "support/fake_job.h"
+#include "support/fake_web.h"
 #include "support/temp_folder.h"
 #include "text/text_split.h"
-
-#include "web/download_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@ namespace {
 using testing::plainEnvironment;
 
 using testing::FakeJob;
-using testing::ScriptedDownloads;
+using testing::FakeWeb;
 using testing::TempFolder;
 
 std::string galleryPage(int images) {
@@ -61,12 +60,11 @@ TEST(MainImagesTest, DownloadsIntoTheImageFolder) {
         work.record.title = "连衣裙";
         work.record.picture = "sale:2:0:红|;";
         work.pageText = galleryPage(8);
-        const std::vector<std::string> bodies = {"GIF89a1", "BM2", "", "GIF89a4", "BM5"};
-        ScriptedDownloads downloads(bodies);
-        const DownloadFailureRecord failures;
-        downloadMainImages(job, plainEnvironment(), work, std::ref(downloads));
+        const std::vector<std::string> bodies = {"GIF89a1", "BM2", "GIF89a3", "GIF89a4", "BM5"};
+        FakeWeb web(bodies);
+        EXPECT_TRUE(downloadMainImages(job, plainEnvironment(&web), work).ok());
 
-        EXPECT_EQ(downloads.addresses.size(), 5u);
+        EXPECT_EQ(web.requests().size(), 5u);
         const std::vector<std::string> entries = splitText(work.record.picture, "|;");
         ASSERT_EQ(entries.size(), 6u);
         EXPECT_EQ(entries[0], "sale:2:0:红");
@@ -74,15 +72,9 @@ TEST(MainImagesTest, DownloadsIntoTheImageFolder) {
             const std::string& entry = entries[i + 1];
             EXPECT_EQ(entry.substr(32), ":1:" + std::to_string(i) + ":");
             const std::filesystem::path file = folder.path() / (entry.substr(0, 32) + c.extension);
-            // What is not a picture never becomes an image file; the item notes the failure.
-            EXPECT_EQ(std::filesystem::exists(file), !bodies[i].empty());
-            if (!bodies[i].empty()) {
-                EXPECT_EQ(testing::fileBytes(file), bodies[i]);
-            }
+            EXPECT_EQ(testing::fileBytes(file), bodies[i]);
         }
-        ASSERT_TRUE(failures.failure());
-        EXPECT_EQ(failures.failure()->address, downloads.addresses[2]);
-        EXPECT_EQ(work.imageFiles.size(), 4u);
+        EXPECT_EQ(work.imageFiles.size(), 5u);
 
         std::vector<std::string> expectedLog = {"  开始下载 第：2/6  个宝贝   宝贝主图数据！\r\n"};
         for (int i = 1; i <= 5; ++i)
@@ -90,6 +82,37 @@ TEST(MainImagesTest, DownloadsIntoTheImageFolder) {
                                   "  张 宝贝主图数据... \r\n");
         expectedLog.push_back("  下载完毕 第：2/6  个宝贝   宝贝主图数据！\r\n");
         EXPECT_EQ(job.logWithoutTime(), expectedLog);
+    }
+}
+
+TEST(MainImagesTest, PictureThatIsNoFileEndsThePhase) {
+    struct Case {
+        const char* name;
+        Download third;
+        OutcomeKind kind;
+    };
+    const std::string third = "https://img.example.test/o3.jpg";
+    const std::vector<Case> cases = {
+        {"not a picture", {"<html>", {}}, OutcomeKind::NotPicture},
+        {"empty", {"", {}}, OutcomeKind::NotPicture},
+        {"failed download",
+         {"", outcomeOf(OutcomeKind::ServerError, third)},
+         OutcomeKind::ServerError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        FakeJob job;
+        job.folder = folder.path().string();
+        ItemWork work;
+        work.pageText = galleryPage(5);
+        FakeWeb web({"GIF89a1", "BM2", "GIF89a4"});
+        web.reply(third, c.third);
+        const Outcome outcome = downloadMainImages(job, plainEnvironment(&web), work);
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.address, third);
+        EXPECT_EQ(web.requests().size(), 3u);
+        EXPECT_EQ(work.imageFiles.size(), 2u);
     }
 }
 
@@ -102,8 +125,8 @@ TEST(MainImagesTest, SameItemTwiceGetsNewNames) {
         ItemWork work;
         work.task.offerId = "1";
         work.pageText = galleryPage(1);
-        ScriptedDownloads downloads({"x"});
-        downloadMainImages(job, plainEnvironment(), work, std::ref(downloads));
+        FakeWeb web({"GIF89ax"});
+        EXPECT_TRUE(downloadMainImages(job, plainEnvironment(&web), work).ok());
         pictures.push_back(work.record.picture);
     }
     EXPECT_NE(pictures[0], pictures[1]);
@@ -116,9 +139,9 @@ TEST(MainImagesTest, StopEndsThePhaseBetweenDownloads) {
     job.stopAfterProceeds = 2;
     ItemWork work;
     work.pageText = galleryPage(4);
-    ScriptedDownloads downloads;
-    downloadMainImages(job, plainEnvironment(), work, std::ref(downloads));
-    EXPECT_EQ(downloads.addresses.size(), 2u);
+    FakeWeb web({"GIF89a1", "GIF89a2"});
+    EXPECT_EQ(downloadMainImages(job, plainEnvironment(&web), work).kind, OutcomeKind::Stopped);
+    EXPECT_EQ(web.requests().size(), 2u);
     EXPECT_EQ(splitText(work.record.picture, "|;").size(), 2u);
 }
 

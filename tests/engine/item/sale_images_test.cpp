@@ -1,10 +1,9 @@
 #include "engine/item/sale_images.h"
 
 #include "support/fake_job.h"
+#include "support/fake_web.h"
 #include "support/temp_folder.h"
 #include "text/text_split.h"
-
-#include "web/download_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@ namespace {
 using testing::plainEnvironment;
 
 using testing::FakeJob;
-using testing::ScriptedDownloads;
+using testing::FakeWeb;
 using testing::TempFolder;
 
 const std::string threeImages =
@@ -57,16 +56,15 @@ protected:
 
 TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
     work.pageText = threeImages;
-    const std::vector<std::string> bodies = {"GIF89aA", "<html>404</html>",
+    const std::vector<std::string> bodies = {"GIF89aA", "BMB",
                                              "\xFF\xD8\xFF"
                                              "C"};
-    ScriptedDownloads downloads(bodies);
-    const DownloadFailureRecord failures;
-    downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
+    FakeWeb web(bodies);
+    EXPECT_TRUE(downloadSaleImages(job, plainEnvironment(&web), work).ok());
 
-    EXPECT_EQ(downloads.addresses, (std::vector<std::string>{"https://img.example.test/a.jpg",
-                                                             "https://img.example.test/b.jpg",
-                                                             "https://img.example.test/c.jpg"}));
+    EXPECT_EQ(web.calls(), (std::vector<std::string>{"picture https://img.example.test/a.jpg",
+                                                     "picture https://img.example.test/b.jpg",
+                                                     "picture https://img.example.test/c.jpg"}));
     // earlier|; then name:2:0:value|; three times, each name 32 hex digits.
     const std::vector<std::string> entries = splitText(work.record.picture, "|;");
     ASSERT_EQ(entries.size(), 4u);
@@ -80,17 +78,10 @@ TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
         const std::string name = entry.substr(0, 32);
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos);
         names.insert(name);
-        // What is not a picture never becomes a file; the item notes the failed download.
-        const bool picture = i != 1;
-        EXPECT_EQ(std::filesystem::exists(folder.path() / (name + ".tbi")), picture);
-        if (picture) {
-            EXPECT_EQ(testing::fileBytes(folder.path() / (name + ".tbi")), bodies[i]);
-        }
+        EXPECT_EQ(testing::fileBytes(folder.path() / (name + ".tbi")), bodies[i]);
     }
     EXPECT_EQ(names.size(), 3u);
-    EXPECT_EQ(filesInFolder().size(), 2u);
-    ASSERT_TRUE(failures.failure());
-    EXPECT_EQ(failures.failure()->address, "https://img.example.test/b.jpg");
+    EXPECT_EQ(filesInFolder().size(), 3u);
 
     EXPECT_EQ(
         job.logWithoutTime(),
@@ -100,11 +91,21 @@ TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
                                   " 线程：3  下载完毕 第：4/9  个宝贝   销售属性图片数据！\r\n"}));
 }
 
+TEST_F(SaleImageDownloadTest, WhatIsNoPictureNeverBecomesAFileAndEndsThePhase) {
+    work.pageText = threeImages;
+    FakeWeb web({"GIF89aA", "<html>404</html>", "GIF89aC"});
+    const Outcome outcome = downloadSaleImages(job, plainEnvironment(&web), work);
+    EXPECT_EQ(outcome.kind, OutcomeKind::NotPicture);
+    EXPECT_EQ(outcome.address, "https://img.example.test/b.jpg");
+    EXPECT_EQ(web.requests().size(), 2u);
+    EXPECT_EQ(filesInFolder().size(), 1u);
+}
+
 TEST_F(SaleImageDownloadTest, PageWithoutPicturesLogsOnlyTheClosingLine) {
     work.pageText = "<html></html>";
-    ScriptedDownloads downloads;
-    downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
-    EXPECT_TRUE(downloads.addresses.empty());
+    FakeWeb web;
+    EXPECT_TRUE(downloadSaleImages(job, plainEnvironment(&web), work).ok());
+    EXPECT_TRUE(web.requests().empty());
     EXPECT_EQ(work.record.picture, "earlier|;");
     EXPECT_TRUE(filesInFolder().empty());
     EXPECT_EQ(
@@ -115,9 +116,9 @@ TEST_F(SaleImageDownloadTest, PageWithoutPicturesLogsOnlyTheClosingLine) {
 TEST_F(SaleImageDownloadTest, StopEndsThePhaseBetweenDownloads) {
     work.pageText = threeImages;
     job.stopAfterProceeds = 1;
-    ScriptedDownloads downloads({"GIF89aA", "GIF89aB", "GIF89aC"});
-    downloadSaleImages(job, plainEnvironment(), work, std::ref(downloads));
-    EXPECT_EQ(downloads.addresses.size(), 1u);
+    FakeWeb web({"GIF89aA", "GIF89aB", "GIF89aC"});
+    EXPECT_EQ(downloadSaleImages(job, plainEnvironment(&web), work).kind, OutcomeKind::Stopped);
+    EXPECT_EQ(web.requests().size(), 1u);
     EXPECT_EQ(filesInFolder().size(), 1u);
     EXPECT_EQ(job.log.size(), 1u);
 }

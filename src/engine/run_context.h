@@ -1,22 +1,26 @@
 #pragma once
 // What every worker's engine shares for the whole run: where the services are, the program's
-// home, the brand words, the category name table and the catalogue cache with its lock.
+// home, the brand words, the category name table, the catalogue cache with its lock, and the web
+// every phase downloads through.
 
 #include "config/app_home.h"
 #include "config/service_hosts.h"
 #include "engine/brand_words.h"
+#include "web/web.h"
 
 namespace caskwell {
 
 class CategoryNameTable;
 class CatalogueStore;
 
-struct EngineEnvironment {
+struct RunContext {
     ServiceHosts hosts;
     AppHome home;
     BrandWordList brandWords;
     const CategoryNameTable* categories = nullptr;
     CatalogueStore* catalogues = nullptr;
+    // Never null; a test puts its own in (tests/support/fake_web.h).
+    Web* web = &webClient();
 };
 
 } // namespace caskwell
