@@ -7,6 +7,10 @@ TSAN_DIR ?= build-tsan
 SAN_CORE_DIR ?= build-san-core
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
+# Extra cmake options of every configured build (CI passes -DCASKWELL_WERROR=ON).
+CMAKE_FLAGS ?=
+# How often `make tsan` runs the copy job's tests.
+TSAN_REPEAT ?= 20
 
 .PHONY: all deps configure build test demo sanitize tsan format bench clean
 .PHONY: sanitize-core fuzz format-check copy-bench
@@ -17,7 +21,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -39,7 +43,7 @@ sanitize: deps
 # The core's tests built with AddressSanitizer and UndefinedBehaviorSanitizer, without the desktop
 # program: the core, the command line and the sample marketplace must build without Qt.
 sanitize-core: deps
-	cmake -S . -B $(SAN_CORE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_SANITIZE=ON -DCASKWELL_BUILD_APP=OFF
+	cmake -S . -B $(SAN_CORE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_SANITIZE=ON -DCASKWELL_BUILD_APP=OFF $(CMAKE_FLAGS)
 	cmake --build $(SAN_CORE_DIR) -j $(JOBS) --target caskwell_core_tests caskwell-cli caskwell-market
 	ctest --test-dir $(SAN_CORE_DIR) --output-on-failure -j $(JOBS) --timeout 600
 
@@ -52,9 +56,9 @@ fuzz: deps
 
 # The copy job's tests built with ThreadSanitizer.
 tsan: deps
-	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_TSAN=ON
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCASKWELL_TSAN=ON $(CMAKE_FLAGS)
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target caskwell_job_tests
-	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" $(TSAN_DIR)/tests/job/caskwell_job_tests --gtest_repeat=20
+	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" $(TSAN_DIR)/tests/job/caskwell_job_tests --gtest_repeat=$(TSAN_REPEAT)
 
 # Throughput of the copy job against the sample marketplace (sample, real-size and broken
 # pages, both output modes), the hot text paths and the catalogue lookups.

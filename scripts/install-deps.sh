@@ -5,7 +5,7 @@ set -euo pipefail
 # What the build, the tests, the demo and the package use, each once. Qt's development package
 # brings the OpenGL headers; clang-14 is the fuzz build's compiler.
 packages=(
-  build-essential cmake pkg-config clang-format ccache
+  build-essential cmake pkg-config clang-format ccache python3
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
   libxkbcommon-dev
   libcurl4-openssl-dev libssl-dev libpsl-dev
