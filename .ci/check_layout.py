@@ -38,7 +38,7 @@ MAY_INCLUDE = {
     "regex": {"text"},
     "web": CORE_BASE,
     "config": CORE_BASE,
-    "package": CORE_BASE | {"regex", "config"},
+    "package": CORE_BASE | {"regex", "config", "check"},
     "check": CORE_BASE,
     "job": CORE_BASE | {"regex", "web", "config", "package", "check"},
     "collect": CORE_BASE | {"regex", "web", "config", "job"},
