@@ -116,8 +116,9 @@ public:
         groups_ = static_cast<std::size_t>(captures) + 1;
     }
 
-    std::optional<std::vector<RegexMatchRecord>> findAll(const RegexSubject& subject,
-                                                         bool global) const;
+    // With `shortcut`, text without the literal is skipped.
+    std::optional<std::vector<RegexMatchRecord>> findAll(const RegexSubject& subject, bool global,
+                                                         bool shortcut) const;
 
 private:
     struct Search {
@@ -187,11 +188,11 @@ RegexMatchRecord CompiledPattern::record(const Search& search) const {
     return record;
 }
 
-std::optional<std::vector<RegexMatchRecord>> CompiledPattern::findAll(const RegexSubject& subject,
-                                                                      bool global) const {
+std::optional<std::vector<RegexMatchRecord>>
+CompiledPattern::findAll(const RegexSubject& subject, bool global, bool shortcut) const {
     Search search{subject.text(),
                   MatchData(pcre2_match_data_create_from_pattern(code_.get(), nullptr)),
-                  literal_ && literal_->covers(subject)};
+                  shortcut && literal_ && literal_->covers(subject)};
     if (!search.data)
         return std::nullopt;
     // A text without the literal holds no match at all.
@@ -252,9 +253,19 @@ std::optional<std::vector<RegexMatchRecord>>
 findMatches(const CompiledPattern& pattern, const RegexSubject& subject, bool global) try {
     if (!subject.isUtf8())
         return std::nullopt;
-    return pattern.findAll(subject, global);
+    return pattern.findAll(subject, global, true);
 } catch (...) {
     // Memory: the search failed as a whole.
+    return std::nullopt;
+}
+
+std::optional<std::vector<RegexMatchRecord>>
+findMatchesByEngineAlone(const CompiledPattern& pattern, const RegexSubject& subject,
+                         bool global) try {
+    if (!subject.isUtf8())
+        return std::nullopt;
+    return pattern.findAll(subject, global, false);
+} catch (...) {
     return std::nullopt;
 }
 

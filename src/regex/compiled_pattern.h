@@ -36,4 +36,9 @@ SharedPattern compilePattern(std::string_view pattern, PatternFlags flags);
 std::optional<std::vector<RegexMatchRecord>> findMatches(const CompiledPattern& pattern,
                                                          const RegexSubject& subject, bool global);
 
+// The same search by the engine alone, without skipping text by the literal every match holds:
+// findMatches must always give exactly this. For holding the two against each other.
+std::optional<std::vector<RegexMatchRecord>>
+findMatchesByEngineAlone(const CompiledPattern& pattern, const RegexSubject& subject, bool global);
+
 } // namespace caskwell

@@ -32,6 +32,29 @@ std::size_t utf8Length(char lead) {
     return 1;
 }
 
+// The character a letter escape for a control character stands for in a class ("\b" is the
+// backspace there); -1 for other letters.
+std::int64_t controlEscapeValue(char letter) {
+    switch (letter) {
+    case 'a':
+        return 0x07;
+    case 'b':
+        return 0x08;
+    case 't':
+        return 0x09;
+    case 'n':
+        return 0x0A;
+    case 'f':
+        return 0x0C;
+    case 'r':
+        return 0x0D;
+    case 'e':
+        return 0x1B;
+    default:
+        return -1;
+    }
+}
+
 // Whether the UTF-8 character `c` matches, letter case ignored, only what ASCII folding
 // gives: ASCII, and the Chinese, Japanese and CJK punctuation block U+3000-U+9FFF, which has
 // no case.
@@ -58,7 +81,7 @@ public:
         PatternRequirements result;
         if (!topAlternation_)
             result.literal = best_;
-        result.withinOneLine = !mayMatchLineFeed_ && !hasDollar_;
+        result.withinOneLine = !mayMatchLineFeed_ && !hasLineAnchor_;
         return result;
     }
 
@@ -99,7 +122,9 @@ private:
             return true;
         case '^':
         case '$':
-            hasDollar_ |= c == '$';
+            // A line start can lie at a line's end (after a CR before its LF), and "$" looks at
+            // what follows: either depends on the text beyond the line.
+            hasLineAnchor_ = true;
             otherAtom();
             ++at_;
             return true;
@@ -212,9 +237,13 @@ private:
                 if (!isAsciiAlnum(e)) {
                     member = static_cast<unsigned char>(e) < 0x80 ? e : beyondAscii;
                     i += 1 + utf8Length(e);
-                } else if (e == 'n' || e == 's') {
+                } else if (e == 's') {
                     namesLineFeed = true;
                     mayHoldLineFeed = true;
+                    i += 2;
+                } else if (const std::int64_t control = controlEscapeValue(e); control >= 0) {
+                    // One character, which can start a range ("[\t-\r]" holds the line feed).
+                    member = control;
                     i += 2;
                 } else if (e == 'x') {
                     const std::size_t saved = at_;
@@ -224,7 +253,7 @@ private:
                     at_ = saved;
                     if (member < 0)
                         return false;
-                } else if (std::string_view("dwtrfeabh").find(e) != std::string_view::npos) {
+                } else if (std::string_view("dwh").find(e) != std::string_view::npos) {
                     i += 2;
                 } else if (std::string_view("SvVHRDW").find(e) != std::string_view::npos) {
                     mayHoldLineFeed = true;
@@ -351,7 +380,7 @@ private:
     int depth_ = 0;
     bool topAlternation_ = false;
     bool mayMatchLineFeed_ = false;
-    bool hasDollar_ = false;
+    bool hasLineAnchor_ = false;
     bool lastAtomLiteral_ = false;
     std::string run_;                   // the literal characters read last
     std::vector<std::size_t> runChars_; // the byte length of each of them

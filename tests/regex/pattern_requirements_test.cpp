@@ -39,7 +39,7 @@ TEST(PatternRequirementsTest, FindsTheLiteralEveryMatchHolds) {
         {"ab.c", true, "ab", false},
         {"ab.c", false, "ab", true},
         {"abc$", false, "abc", false},
-        {"^abc", false, "abc", true},
+        {"^abc", false, "abc", false},
         {"ab\ncd", false, "ab\ncd", false},
         {"(?i)abc", false, "", false},
         {R"re(\1abc)re", false, "", false},
