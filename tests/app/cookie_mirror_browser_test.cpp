@@ -117,9 +117,10 @@ private slots:
         QCOMPARE(window.findChild<QLineEdit*>("pageAddress")->text(), address.toString());
         QCOMPARE(window.findChild<QLabel*>("pageSecurity")->text(), u("http，未加密"));
 
-        // Another host of the same machine is not one of the marketplace's.
+        // Another name of the same machine is not one of the marketplace's hosts (localhost and
+        // 127.0.0.1 both are: the check form and the services).
         const QUrl elsewhere(QString::fromStdString(
-            "http://localhost:" + std::to_string(market_->httpPort()) + "/diag/echo"));
+            "http://elsewhere.localhost:" + std::to_string(market_->httpPort()) + "/diag/echo"));
         window.view().load(elsewhere);
         QVERIFY(waitFor([&] { return window.view().url() == elsewhere; }));
         QTest::qWait(300);

@@ -367,14 +367,14 @@ TEST(AttributeMapping, PhaseFollowsTheJobsSettingsAndRunOptions) {
     ItemWork work;
     work.attrText = "品牌:甲;颜色:红色;";
     work.catalogueText = standardCatalogue();
-    mapAttributes(job, env, work);
+    EXPECT_TRUE(mapAttributes(job, env, work).ok());
     EXPECT_EQ(work.record.cateProps, ";20000:3228545;1627207:28326;");
 
     job.stopAfterProceeds = 0;
     ItemWork stopped;
     stopped.attrText = "品牌:甲;";
     stopped.catalogueText = standardCatalogue();
-    mapAttributes(job, env, stopped);
+    EXPECT_EQ(mapAttributes(job, env, stopped).kind, OutcomeKind::Stopped);
     EXPECT_EQ(stopped.record.cateProps, "");
 }
 

@@ -37,13 +37,13 @@ TEST(ItemFieldsTest, StockAndCategoryFromThePage) {
     work.task.offerId = "556677";
     work.pageText =
         R"(var iDetailConfig={'catid':'1031918','x':'y'};"min":"1","max":"2580","unit":"件")";
-    readStockAndCategory(job, plainEnvironment(), work);
+    EXPECT_TRUE(readStockAndCategory(job, plainEnvironment(), work).ok());
     EXPECT_EQ(work.record.num, "2580");
     EXPECT_EQ(work.categoryId, "1031918");
     EXPECT_EQ(work.record.num_id, "556677");
 
     work.pageText = "nothing here";
-    readStockAndCategory(job, plainEnvironment(), work);
+    EXPECT_TRUE(readStockAndCategory(job, plainEnvironment(), work).ok());
     EXPECT_EQ(work.record.num, "");
     EXPECT_EQ(work.categoryId, "");
 }
@@ -71,10 +71,10 @@ TEST(ItemFieldsTest, CertificateIsSetAfreshForEveryItem) {
     testing::FakeJob job;
     ItemWork work;
     work.pageText = "3C证书编号:77，";
-    readCertificate(job, plainEnvironment(), work);
+    EXPECT_TRUE(readCertificate(job, plainEnvironment(), work).ok());
     EXPECT_NE(work.record.qualification, "");
     work.pageText = "no certificate";
-    readCertificate(job, plainEnvironment(), work);
+    EXPECT_TRUE(readCertificate(job, plainEnvironment(), work).ok());
     EXPECT_EQ(work.record.qualification, "");
 }
 

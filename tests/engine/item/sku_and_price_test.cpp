@@ -78,7 +78,7 @@ TEST(SkuListTest, PhaseFillsSkuTextAndPrice) {
     job.options = adjusting(ArithmeticOperator::Multiply, 1);
     ItemWork work;
     work.pageText = R"("skuMap":{"红":{"canBookCount":5,"discountPrice":"12.50"}})";
-    readSkuAndPrice(job, plainEnvironment(), work);
+    EXPECT_TRUE(readSkuAndPrice(job, plainEnvironment(), work).ok());
     EXPECT_EQ(work.skuText, "12.5:5::红;");
     EXPECT_EQ(work.record.price, "12.5");
 }
