@@ -128,6 +128,16 @@ def numbers_of_sentence(text):
     return found
 
 
+def readme_lists_all(found, stated, coded, absent, not_in_readme, not_in_code):
+    """README states exactly what the code has: `found` false means README lacks the list."""
+    if not found:
+        fault("README.md", absent)
+    for name in sorted(coded - stated):
+        fault("README.md", not_in_readme.format(name))
+    for name in sorted(stated - coded):
+        fault("README.md", not_in_code.format(name))
+
+
 def check_readme():
     readme = read("README.md")
     # Exit codes of the command line.
@@ -139,12 +149,9 @@ def check_readme():
     coded = set()
     for path in sources("src/cli"):
         coded |= {int(n) for n in re.findall(r"constexpr int exit\w+ = (\d+);", read(path))}
-    if not stated:
-        fault("README.md", "no \"Exit codes:\" of the command line found")
-    for code in sorted(coded - stated):
-        fault("README.md", f"exit code {code} of src/cli is not in README's exit codes")
-    for code in sorted(stated - coded):
-        fault("README.md", f"exit code {code} of README is no exitXxx constant of src/cli")
+    readme_lists_all(stated, stated, coded, "no \"Exit codes:\" of the command line found",
+                     "exit code {} of src/cli is not in README's exit codes",
+                     "exit code {} of README is no exitXxx constant of src/cli")
 
     # Check codes of the package check.
     m = re.search(r"Codes: (`[^.]*)\.", readme)
@@ -154,12 +161,9 @@ def check_readme():
         coded |= set(re.findall(r'return "([a-z]+(?:-[a-z]+)+|[a-z]+)";', read(path)))
     coded.discard("unknown")
     problem_codes = {c for c in coded if "-" in c or c in stated}
-    if not stated:
-        fault("README.md", "no \"Codes:\" of the package check found")
-    for code in sorted(problem_codes - stated):
-        fault("README.md", f"check code {code} of src/check is not in README's codes")
-    for code in sorted(stated - coded):
-        fault("README.md", f"check code {code} of README is not given by src/check")
+    readme_lists_all(stated, stated, problem_codes, "no \"Codes:\" of the package check found",
+                     "check code {} of src/check is not in README's codes",
+                     "check code {} of README is not given by src/check")
 
     # The keys of [LIMITS].
     section = readme_section(readme, "### Download limits")
@@ -169,12 +173,9 @@ def check_readme():
         text = read(path)
         if "LIMITS" in text:
             coded |= set(re.findall(r'wholeNumber\(\w+, "([a-z_]+)"\)', text))
-    if not section:
-        fault("README.md", "no \"### Download limits\" section")
-    for key in sorted(coded - stated):
-        fault("README.md", f"[LIMITS] key {key} of the code is not in README's table")
-    for key in sorted(stated - coded):
-        fault("README.md", f"[LIMITS] key {key} of README's table is not read by the code")
+    readme_lists_all(section, stated, coded, "no \"### Download limits\" section",
+                     "[LIMITS] key {} of the code is not in README's table",
+                     "[LIMITS] key {} of README's table is not read by the code")
 
     # The page rules, once they are data.
     rules_file = os.path.join(ROOT, "data", "rules.ini")
@@ -185,12 +186,9 @@ def check_readme():
         stated = set()
         for table in tables:
             stated |= set(re.findall(r"^\| `([^`]+)` \|", table, re.M))
-        if not tables:
-            fault("README.md", "no table of the page rules of data/rules.ini")
-        for rule in sorted(rules - stated):
-            fault("README.md", f"rule {rule} of data/rules.ini is not in README's rule table")
-        for rule in sorted(stated - rules):
-            fault("README.md", f"rule {rule} of README's table is not in data/rules.ini")
+        readme_lists_all(tables, stated, rules, "no table of the page rules of data/rules.ini",
+                         "rule {} of data/rules.ini is not in README's rule table",
+                         "rule {} of README's table is not in data/rules.ini")
 
 
 check_includes()
