@@ -423,8 +423,12 @@ void MainWindow::importList() {
     session_.list.assign(read->entries);
     setItemCount(session_.list.size());
     QString message = qText(apptext::imported);
-    if (read->skippedLines > 0)
-        message += qText(apptext::skippedLines) + QString::number(read->skippedLines);
+    if (!read->unreadLines.empty())
+        message += qText(apptext::skippedLines) + QString::number(read->unreadLines.size());
+    // The first lines named; a long list of them would not fit the message box.
+    constexpr std::size_t namedLines = 10;
+    for (std::size_t i = 0; i < std::min(read->unreadLines.size(), namedLines); ++i)
+        message += "\r\n" + qText(unreadLineMessage(read->unreadLines[i]));
     showMessage(message, qText(apptext::importedTitle));
 }
 

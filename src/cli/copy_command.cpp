@@ -98,6 +98,8 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         std::cerr << listFile.reason() << std::endl;
         return exitRefused;
     }
+    for (const UnreadLine& line : listFile->unreadLines)
+        std::cerr << unreadLineMessage(line) << std::endl;
 
     // Without --out each run makes a time-stamped path on the desktop.
     std::optional<std::string> savePath;

@@ -69,7 +69,7 @@ std::vector<ItemEntry> ListPageReader::read(std::string_view page) const {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string address = RegexSearch::groupText(items[i], page, 1);
             std::string offerId = textBetween(address, "offer/", ".html");
-            if (offerId.empty())
+            if (!isOfferId(offerId))
                 continue;
             entries.push_back(
                 {RegexSearch::groupText(items[i], page, 2),

@@ -67,7 +67,7 @@ void ListingCollector::collectItems(std::string_view addressBox) {
         ++progress.done;
         const std::string page = pageText(body);
         std::string offerId = textBetween(page, "offer_id:\"", "\",", 0, true);
-        if (!trimText(offerId).empty()) {
+        if (isOfferId(offerId)) {
             std::string title = textBetween(page, "<title>", "</title>", 0, true);
             if (title.empty())
                 title = textBetween(page, "<title >", "</title>", 0, true);

@@ -1,8 +1,14 @@
 #include "job/item_list.h"
 
+#include "text/numbers.h"
+
 #include <algorithm>
 
 namespace caskwell {
+
+bool isOfferId(std::string_view text) {
+    return isDigits(text);
+}
 
 template <class Change> void ItemList::change(Change&& apply) {
     Observer observer;

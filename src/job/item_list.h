@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace caskwell {
@@ -19,6 +20,10 @@ struct ItemEntry {
 
     bool operator==(const ItemEntry&) const = default;
 };
+
+// An offer id is digits only, as the marketplace's are: any other text would be requested as part
+// of an address and written into a row, so every way into the list refuses it.
+bool isOfferId(std::string_view text);
 
 class ItemList {
 public:

@@ -16,11 +16,18 @@ namespace {
 
 constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
 
-// The text of a list file, or nothing when it is no text: control bytes other than tab and line
+// How a list file's bytes are read: the byte-order mark they begin with, and the encoding of the
+// rest.
+struct ListCoding {
+    std::size_t markSize = 0;
+    bool utf8 = false;
+};
+
+// The coding of a list file, or nothing when it is no text: control bytes other than tab and line
 // ends, or bytes that read neither as GBK nor as UTF-8. GBK comes first: many GBK texts are valid
 // UTF-8 as well (女鞋 is C5 AE D0 AC), so UTF-8 is taken only with its byte-order mark, or when
 // the bytes are valid UTF-8 but no GBK.
-std::optional<std::string> listText(std::string_view bytes) {
+std::optional<ListCoding> listCoding(std::string_view bytes) {
     const bool controls = std::ranges::any_of(bytes, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
@@ -28,12 +35,11 @@ std::optional<std::string> listText(std::string_view bytes) {
     if (controls)
         return std::nullopt;
     if (bytes.starts_with(utf8Mark) && isValidUtf8(bytes))
-        return std::string(bytes.substr(utf8Mark.size()));
-    std::string gbk = fromGbk(bytes);
-    if (!contains(gbk, "\xEF\xBF\xBD"))
-        return gbk;
+        return ListCoding{utf8Mark.size(), true};
+    if (!contains(fromGbk(bytes), "\xEF\xBF\xBD"))
+        return ListCoding{};
     if (isValidUtf8(bytes))
-        return std::string(bytes);
+        return ListCoding{0, true};
     return std::nullopt;
 }
 
@@ -42,40 +48,79 @@ std::string listField(std::string_view text) {
     return replaceAll(replaceAll(replaceAll(text, "||", " "), "\r", " "), "\n", " ");
 }
 
-std::vector<ItemEntry> entriesOf(std::string_view text) {
-    std::vector<ItemEntry> entries;
-    for (std::string_view line : splitText(text, "\n")) {
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        const std::vector<std::string> pieces = splitText(line, "||");
-        if (pieces.size() != 4)
-            continue;
-        entries.push_back({pieces[0], pieces[2], pieces[3], pieces[1]});
+// One line of a list file: its bytes with their line end, its text, and the entry it gives or
+// why it gives none (neither for a blank line).
+struct ListLine {
+    std::string_view bytes;
+    std::string text;
+    std::optional<ItemEntry> entry;
+    std::optional<ListLineFault> fault;
+};
+
+ListLine readLine(std::string_view bytes, const ListCoding& coding) {
+    std::string_view content = bytes;
+    if (content.ends_with('\n'))
+        content.remove_suffix(1);
+    if (content.ends_with('\r'))
+        content.remove_suffix(1);
+    ListLine line{bytes, coding.utf8 ? std::string(content) : fromGbk(content), {}, {}};
+    const std::vector<std::string> pieces = splitText(line.text, "||");
+    if (pieces.size() != 4) {
+        if (!trimText(replaceAll(line.text, "\r", "")).empty())
+            line.fault = ListLineFault::NotFourPieces;
+    } else if (!isOfferId(pieces[1])) {
+        line.fault = ListLineFault::NoOfferId;
+    } else {
+        line.entry = ItemEntry{pieces[0], pieces[2], pieces[3], pieces[1]};
     }
-    return entries;
+    return line;
+}
+
+// The lines after the byte-order mark, each with its line end.
+std::vector<ListLine> listLines(std::string_view bytes, const ListCoding& coding) {
+    std::vector<ListLine> lines;
+    bytes.remove_prefix(coding.markSize);
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+        lines.push_back(readLine(bytes.substr(0, end), coding));
+        bytes.remove_prefix(end);
+    }
+    return lines;
 }
 
 } // namespace
 
 std::vector<ItemEntry> parseListFile(std::string_view bytes) {
-    const std::optional<std::string> text = listText(bytes);
-    return entriesOf(text ? *text : fromGbk(bytes));
+    std::vector<ItemEntry> entries;
+    for (ListLine& line : listLines(bytes, listCoding(bytes).value_or(ListCoding{})))
+        if (line.entry)
+            entries.push_back(std::move(*line.entry));
+    return entries;
+}
+
+std::string unreadLineMessage(const UnreadLine& line) {
+    const std::string_view why =
+        line.fault == ListLineFault::NoOfferId ? "ID 不是数字" : "不是用“||”分开的四段";
+    return "列表第 " + std::to_string(line.number) + " 行无法读取（" + std::string(why) + "）：" +
+           line.text;
 }
 
 ListFileImport readListFile(std::string_view bytes) {
     ListFileImport read;
-    const std::optional<std::string> text = listText(bytes);
-    if (!text) {
+    const std::optional<ListCoding> coding = listCoding(bytes);
+    if (!coding) {
         read.problem = ListFileProblem::NotGbkText;
         return read;
     }
-    read.entries = entriesOf(*text);
-    std::size_t lines = 0;
-    for (const std::string& line : splitText(*text, "\n"))
-        if (!trimText(replaceAll(line, "\r", "")).empty())
-            ++lines;
-    read.skippedLines = lines - std::min(lines, read.entries.size());
-    if (read.entries.empty() && lines > 0)
+    std::size_t number = 0;
+    for (ListLine& line : listLines(bytes, *coding)) {
+        ++number;
+        if (line.entry)
+            read.entries.push_back(std::move(*line.entry));
+        else if (line.fault)
+            read.unreadLines.push_back({number, *line.fault, std::move(line.text)});
+    }
+    if (read.entries.empty() && !read.unreadLines.empty())
         read.problem = ListFileProblem::NoValidRow;
     return read;
 }

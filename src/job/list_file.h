@@ -14,8 +14,27 @@ namespace caskwell {
 
 // The entries of a list file's bytes, read as GBK, or as UTF-8 when they carry its byte-order
 // mark or are valid UTF-8 but no GBK. A line that does not split into exactly four pieces at
-// "||" is skipped (a final empty piece does not count, so a line ending in "||" is skipped).
+// "||" is skipped (a final empty piece does not count, so a line ending in "||" is skipped), and
+// so is a line whose second piece is no offer id.
 std::vector<ItemEntry> parseListFile(std::string_view bytes);
+
+// Why a line with text gives no item.
+enum class ListLineFault {
+    NotFourPieces, // not exactly four pieces at "||"
+    NoOfferId,     // the id piece is not digits only
+};
+
+// A line of a list file that gives no item: its number (from 1), why, and its text.
+struct UnreadLine {
+    std::size_t number = 0;
+    ListLineFault fault = ListLineFault::NotFourPieces;
+    std::string text;
+
+    bool operator==(const UnreadLine&) const = default;
+};
+
+// "列表第 3 行无法读取（ID 不是数字）：" + the line's text.
+std::string unreadLineMessage(const UnreadLine& line);
 
 // Why a file is not taken as a list.
 enum class ListFileProblem {
@@ -27,7 +46,7 @@ enum class ListFileProblem {
 // A list file as the import reads it.
 struct ListFileImport {
     std::vector<ItemEntry> entries;
-    std::size_t skippedLines = 0; // lines with text that are no item
+    std::vector<UnreadLine> unreadLines; // lines with text that are no item
     ListFileProblem problem = ListFileProblem::None;
 };
 

@@ -2,6 +2,7 @@
 
 #include "text/gbk_codec.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,10 @@ std::string applyOperator(std::string_view left, ArithmeticOperator op, std::str
         break;
     }
     return formatNumber(b == 0 ? a : a / b);
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, isDigit);
 }
 
 std::string percentEncode(std::string_view text) {

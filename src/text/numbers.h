@@ -19,6 +19,9 @@ enum class ArithmeticOperator { Add, Subtract, Multiply, Divide };
 // The number texts `left` and `right` combined by `op`. Division by zero leaves `left` as it is.
 std::string applyOperator(std::string_view left, ArithmeticOperator op, std::string_view right);
 
+// True for one or more ASCII digits and nothing else.
+bool isDigits(std::string_view text);
+
 // The text's GBK bytes each written as "%" and two upper-case hex digits.
 std::string percentEncode(std::string_view text);
 

@@ -15,6 +15,7 @@ TEST_F(CollectorTest, EachPastedLineIsCollectedOnItsOwn) {
     const std::vector<std::string> lines{
         "  " + spaced + " ",
         http("/offer/9000003.html"), // an offer id but an empty title
+        http("/offer/9000004.html"), // a title, but an offer id that is no digits
         secondTry,
         http("/diag/fail"), // no answer at all
         spaced,
@@ -33,7 +34,7 @@ TEST_F(CollectorTest, EachPastedLineIsCollectedOnItsOwn) {
               (std::vector<ItemEntry>{withSpacedTag,
                                       {"第二次才下载到的样品", "", secondTry, "9000002"},
                                       withSpacedTag}));
-    EXPECT_EQ(host.logTexts(), (std::vector<std::string>{notFound, notFound, notFound}));
+    EXPECT_EQ(host.logTexts(), (std::vector<std::string>{notFound, notFound, notFound, notFound}));
     EXPECT_EQ(host.itemCount, 3u);
     EXPECT_EQ(collector.pastedLines(), pasted);
 }

@@ -84,5 +84,23 @@ TEST(ListPageAddress, FollowsTheModeAndTheListKind) {
     }
 }
 
+// A list item is taken only when its address names an offer id of digits; the others are
+// skipped like items without one.
+TEST(ListPageReader, TakesOnlyItemsWhoseAddressNamesAnOfferId) {
+    const auto item = [](const std::string& address, const std::string& title) {
+        return "\n<div class=\"image\"> <a href=\"" + address + "\" title=\"" + title +
+               "\" target=\"_blank\">";
+    };
+    const std::string page = item("http://s.example/offer/123.html", "甲") +
+                             item("http://s.example/offer/../../../../tmp/x.html", "乙") +
+                             item("http://s.example/offer/.html", "丙") +
+                             item("http://s.example/offer/4a.html", "丁") +
+                             item("http://s.example/offer/456.html", "戊");
+    const std::vector<ItemEntry> entries = ListPageReader().read(page);
+    EXPECT_EQ(entries,
+              (std::vector<ItemEntry>{{"甲", "", "http://s.example/offer/123.html", "123"},
+                                      {"戊", "", "http://s.example/offer/456.html", "456"}}));
+}
+
 } // namespace
 } // namespace caskwell

@@ -16,9 +16,9 @@ namespace {
 TEST(ListFile, LinesNeedExactlyFourPieces) {
     const std::string text = "标题||123||9.5||https://detail.1688.com/offer/123.html\r\n"
                              "no separators\r\n"
-                             "a||b||c||\r\n"     // a final empty piece does not count
+                             "a||1||c||\r\n"     // a final empty piece does not count
                              "||456||||addr\r\n" // empty pieces before a separator count
-                             "a||b||c||d||e\r\n"
+                             "a||1||c||d||e\r\n"
                              "\r\n"
                              "last||789||1||x"; // no line end on the last line
     const std::vector<ItemEntry> entries = parseListFile(toGbk(text));
@@ -27,6 +27,34 @@ TEST(ListFile, LinesNeedExactlyFourPieces) {
               (ItemEntry{"标题", "9.5", "https://detail.1688.com/offer/123.html", "123"}));
     EXPECT_EQ(entries[1], (ItemEntry{"", "", "addr", "456"}));
     EXPECT_EQ(entries[2], (ItemEntry{"last", "1", "x", "789"}));
+}
+
+// An offer id is digits only: any other text would become part of the item page's address and
+// of the row. Such lines are named, like lines of other than four pieces; blank lines are not.
+TEST(ListFile, LinesWithoutAnOfferIdAreNamed) {
+    const std::string text = "甲||123||1||a\r\n"
+                             "乙||../../../../tmp/x||1||b\r\n"
+                             "  \r\n"
+                             "丙||12a||1||c\r\n"
+                             "丁|| 123||1||d\r\n"
+                             "戊||||1||e\r\n"
+                             "a||b||c||d||e\r\n"
+                             "\xEF\xBC\x91||\xEF\xBC\x92||1||f"; // full-width digits
+    const ListFileImport read = readListFile(toGbk(text));
+    EXPECT_EQ(read.entries, (std::vector<ItemEntry>{{"甲", "1", "a", "123"}}));
+    const auto noId = ListLineFault::NoOfferId;
+    EXPECT_EQ(read.unreadLines,
+              (std::vector<UnreadLine>{{2, noId, "乙||../../../../tmp/x||1||b"},
+                                       {4, noId, "丙||12a||1||c"},
+                                       {5, noId, "丁|| 123||1||d"},
+                                       {6, noId, "戊||||1||e"},
+                                       {7, ListLineFault::NotFourPieces, "a||b||c||d||e"},
+                                       {8, noId, "１||２||1||f"}}));
+    EXPECT_EQ(unreadLineMessage(read.unreadLines[0]),
+              "列表第 2 行无法读取（ID 不是数字）：乙||../../../../tmp/x||1||b");
+    EXPECT_EQ(unreadLineMessage(read.unreadLines[4]),
+              "列表第 7 行无法读取（不是用“||”分开的四段）：a||b||c||d||e");
+    EXPECT_EQ(parseListFile(toGbk(text)), read.entries);
 }
 
 TEST(ListFile, ExportWritesGbkCrLfAndDropsLeadingSpacesOfTheWholeText) {
@@ -58,7 +86,8 @@ TEST(ListFile, ExportThenImportKeepsRowsWithAnAddress) {
     const auto imported = importListFile(path);
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->entries, std::vector<ItemEntry>(entries.begin(), entries.begin() + 2));
-    EXPECT_EQ(imported->skippedLines, 1u);
+    EXPECT_EQ(imported->unreadLines,
+              (std::vector<UnreadLine>{{3, ListLineFault::NotFourPieces, "无地址||3||1||"}}));
     EXPECT_EQ(imported->problem, ListFileProblem::None);
 }
 

@@ -9,6 +9,7 @@
 //   /offer/9000001.html  an item page whose title tag is written "<title >"
 //   /offer/9000002.html  empty for the first request of each query text, then an item page
 //   /offer/9000003.html  an item page with an offer id and an empty title
+//   /offer/9000004.html  an item page with a title and an offer id that is no digits
 // A host that names no sample shop answers 404 with an empty body.
 #include "market/route_groups.h"
 #include "market/shop_page.h"
@@ -131,6 +132,9 @@ void addShopRoutes(Router& router) {
     });
     router.add("/offer/9000003.html", [](const Request&, Response& response) {
         gbkPage(response, itemPage("9000003", "<title>", " "));
+    });
+    router.add("/offer/9000004.html", [](const Request&, Response& response) {
+        gbkPage(response, itemPage("../../../../tmp/x", "<title>", "编号不是数字的样品"));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/item/image_name.h"
 #include "regex/regex_matcher.h"
 #include "text/log_time.h"
+#include "text/numbers.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,10 +21,6 @@ struct MainEntry {
     std::string_view position;
 };
 
-bool allDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // The name of a main image holds no colon, which tells a main-image entry from a sale-attribute
 // entry (name ":2:0:" value "|;") whose value looks alike.
 std::optional<MainEntry> readMainEntry(std::string_view entry) {
@@ -36,7 +33,7 @@ std::optional<MainEntry> readMainEntry(std::string_view entry) {
         return std::nullopt;
     const std::string_view head = body.substr(0, colon + 1);
     const std::string_view position = body.substr(colon + 1);
-    if (!allDigits(position) || !head.ends_with(":1:") || head.find(':') != head.size() - 3)
+    if (!isDigits(position) || !head.ends_with(":1:") || head.find(':') != head.size() - 3)
         return std::nullopt;
     return MainEntry{head, position};
 }
