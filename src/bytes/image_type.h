@@ -13,8 +13,17 @@ std::string hexText(std::string_view bytes);
 // which the description-image download recognises by its length.
 std::string imageTypeOf(std::string_view data);
 
-// Whether data is a picture a listing program shows, by its leading bytes: JPEG, PNG, GIF, BMP or
-// WebP. An error page, an empty answer or any other file is not.
+// What data is as a picture: none (an error page, an empty answer or any other file), one whose
+// leading bytes are a picture's but which ends before the picture does, or a whole one.
+enum class PictureState { NotPicture, Cut, Whole };
+
+// A picture a listing program shows is JPEG, PNG, GIF, BMP or WebP, by its leading bytes; it is
+// whole when its structure runs to its end: a JPEG's segments and scans to the end marker (FFD9),
+// a PNG's chunks to IEND, a GIF's blocks to its trailer (3B), a BMP or WebP as long as its header
+// says. Bytes after the end are allowed. A body cut short in transit is therefore no picture.
+PictureState pictureState(std::string_view data);
+
+// Whether data is a whole picture.
 bool isPictureData(std::string_view data);
 
 } // namespace caskwell

@@ -27,6 +27,8 @@ std::string_view problemCodeName(ProblemCode code) {
         return "picture-missing";
     case ProblemCode::PictureNotImage:
         return "picture-not-image";
+    case ProblemCode::PictureCut:
+        return "picture-cut";
     case ProblemCode::PictureTooLarge:
         return "picture-too-large";
     case ProblemCode::DescriptionTooLong:

@@ -20,6 +20,7 @@ enum class ProblemCode {
     TooManyPictures,
     PictureMissing,
     PictureNotImage,
+    PictureCut,
     PictureTooLarge,
     DescriptionTooLong,
     BadPriceLadder,

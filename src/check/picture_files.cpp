@@ -3,6 +3,7 @@
 #include "bytes/image_type.h"
 #include "text/text_split.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -17,11 +18,18 @@ std::vector<PackageProblem> pictureFileProblems(int row, const std::filesystem::
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
         return {{row, ProblemCode::PictureMissing, "图片文件无法读取：" + name}};
+    // A picture within the limit is read whole to see that it is whole; of a larger one, which
+    // is reported anyway, only the leading bytes tell whether it is a picture at all.
     std::ifstream in(file, std::ios::binary);
-    char leading[12] = {};
-    in.read(leading, sizeof leading);
-    if (!isPictureData(std::string_view(leading, static_cast<std::size_t>(in.gcount()))))
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxPictureBytes)),
+                      '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const PictureState state = pictureState(bytes);
+    if (state == PictureState::NotPicture)
         return {{row, ProblemCode::PictureNotImage, "不是图片文件：" + name}};
+    if (state == PictureState::Cut && size <= maxPictureBytes)
+        return {{row, ProblemCode::PictureCut, "图片不完整（在图片结束前断开）：" + name}};
     if (size > maxPictureBytes)
         return {{row, ProblemCode::PictureTooLarge,
                  "图片超过 3 MB（" + std::to_string(size) + " 字节）：" + name}};

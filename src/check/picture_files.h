@@ -1,6 +1,6 @@
 #pragma once
-// The picture files a package row names: each must exist, hold a picture and stay within the
-// listing program's size limit.
+// The picture files a package row names: each must exist, hold a whole picture and stay within
+// the listing program's size limit.
 
 #include "check/package_problem.h"
 
@@ -15,7 +15,8 @@ namespace caskwell {
 inline constexpr std::uintmax_t maxPictureBytes = 3 * 1024 * 1024;
 
 // The problems of the picture file `file` of row `row`: missing (or not a regular file), not a
-// picture, or larger than 3 MB; empty when the file is fine.
+// picture, a picture that ends before its end (cut in transit), or larger than 3 MB; empty when
+// the file is fine.
 std::vector<PackageProblem> pictureFileProblems(int row, const std::filesystem::path& file);
 
 // The image names of a picture column: the name of every "|;"-terminated entry, split by kind.

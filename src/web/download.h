@@ -20,4 +20,8 @@ enum class HttpMethod { Get, Post, Head };
 // source whose fallbacks are asked before it gets its retries).
 enum class Tries { WithRetries, Once };
 
+// What a download brings: a page or a service's answer, bounded by the page limit, or a picture,
+// bounded by the picture limit and complete only when the picture is whole.
+enum class Body { Page, Picture };
+
 } // namespace caskwell

@@ -10,14 +10,15 @@ namespace caskwell {
 namespace {
 
 // The fallback paths keep cookies for their own exchange only, as a fresh request object does.
-Download withOwnCookies(TransferRequest request, std::size_t bodyLimit) {
+Download withOwnCookies(TransferRequest request, Body body) {
     const WebLimits limits = webLimits();
     CookieStore ownCookies;
     request.cookies = &ownCookies;
     request.connectLimit = limits.fallbackPhase;
     request.idleLimit = limits.fallbackPhase;
     request.totalLimit = limits.total;
-    request.bodyLimit = bodyLimit;
+    request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
+    request.picture = body == Body::Picture;
     return retriedTransfer(request);
 }
 
@@ -33,7 +34,7 @@ Download fallbackFetch(std::string_view url) {
         "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)",
         "Content-Type: application/x-www-form-urlencoded",
     };
-    return withOwnCookies(std::move(request), webLimits().pageBytes);
+    return withOwnCookies(std::move(request), Body::Page);
 }
 
 Download imageRefetch(std::string_view url) {
@@ -47,7 +48,7 @@ Download imageRefetch(std::string_view url) {
     };
     // The agent a request object sends when it is not given one.
     request.agent = "Mozilla/4.0 (compatible; Win32; WinHttp.WinHttpRequest.5)";
-    return withOwnCookies(std::move(request), webLimits().pictureBytes);
+    return withOwnCookies(std::move(request), Body::Picture);
 }
 
 } // namespace caskwell

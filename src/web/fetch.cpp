@@ -39,8 +39,8 @@ std::string fetchHeaderText(std::string_view url, std::string_view extraHeaders,
 
 namespace {
 
-Download fetchUpTo(std::size_t bodyLimit, std::string_view url, HttpMethod method,
-                   std::string_view postText, std::string* cookies, std::string_view extraHeaders) {
+Download fetchUpTo(Body body, std::string_view url, HttpMethod method, std::string_view postText,
+                   std::string* cookies, std::string_view extraHeaders) {
     const WebLimits limits = webLimits();
     TransferRequest request;
     request.url = url;
@@ -62,7 +62,8 @@ Download fetchUpTo(std::size_t bodyLimit, std::string_view url, HttpMethod metho
     request.connectLimit = limits.connect;
     request.idleLimit = limits.idle;
     request.totalLimit = limits.total;
-    request.bodyLimit = bodyLimit;
+    request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
+    request.picture = body == Body::Picture;
     Download download;
     TransferResult result = retriedTransferResult(request, Tries::WithRetries, download.outcome);
     if (cookies && result.sent)
@@ -75,11 +76,11 @@ Download fetchUpTo(std::size_t bodyLimit, std::string_view url, HttpMethod metho
 
 Download fetch(std::string_view url, HttpMethod method, std::string_view postText,
                std::string* cookies, std::string_view extraHeaders) {
-    return fetchUpTo(webLimits().pageBytes, url, method, postText, cookies, extraHeaders);
+    return fetchUpTo(Body::Page, url, method, postText, cookies, extraHeaders);
 }
 
 Download fetchPicture(std::string_view url) {
-    return fetchUpTo(webLimits().pictureBytes, url, HttpMethod::Get, {}, nullptr, {});
+    return fetchUpTo(Body::Picture, url, HttpMethod::Get, {}, nullptr, {});
 }
 
 } // namespace caskwell

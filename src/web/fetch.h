@@ -26,7 +26,8 @@ Download fetch(std::string_view url, HttpMethod method = HttpMethod::Get,
                std::string_view postText = {}, std::string* cookies = nullptr,
                std::string_view extraHeaders = {});
 
-// A plain GET of a picture: as fetch, with the picture's body limit (webLimits().pictureBytes).
+// A plain GET of a picture: as fetch, with the picture's body limit (webLimits().pictureBytes);
+// a picture that ends before its end is a failed download (PictureNotWhole), tried again.
 Download fetchPicture(std::string_view url);
 
 // The agent string: the value of a "User-Agent:" line of `extraHeaders` (any letter case),

@@ -8,7 +8,7 @@
 
 namespace caskwell {
 
-Download timedDownload(std::string_view url, Tries tries) {
+Download timedDownload(std::string_view url, Tries tries, Body body) {
     if (isSecureUrl(url))
         return {};
     TransferRequest request;
@@ -21,7 +21,8 @@ Download timedDownload(std::string_view url, Tries tries) {
     };
     request.cookies = &sharedCookieStore();
     request.totalLimit = webLimits().timedDownload;
-    request.bodyLimit = webLimits().pageBytes;
+    request.bodyLimit = body == Body::Picture ? webLimits().pictureBytes : webLimits().pageBytes;
+    request.picture = body == Body::Picture;
     request.separateHandle = true;
     Download download;
     TransferResult result = retriedTransferResult(request, tries, download.outcome);

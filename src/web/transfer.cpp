@@ -1,5 +1,6 @@
 #include "web/transfer.h"
 
+#include "bytes/image_type.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
@@ -279,6 +280,13 @@ TransferResult transfer(TransferRequest request) {
         result.status = hop.status;
         result.failure = hop.failure;
         result.retryable = hop.retryable;
+        // Without a length a body ends where the connection does, so an answer cut short reads
+        // as whole; a picture shows it by its own end.
+        if (request.picture && result.complete && !isRedirect(hop.status) &&
+            pictureState(result.body) == PictureState::Cut) {
+            result.complete = false;
+            result.failure = OutcomeKind::PictureNotWhole;
+        }
         if (!result.complete || !isRedirect(hop.status) || hop.location.empty() ||
             hopCount == redirectLimit)
             return result;

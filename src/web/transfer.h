@@ -26,6 +26,9 @@ struct TransferRequest {
     std::chrono::milliseconds totalLimit{0};   // zero: none
     std::size_t bodyLimit = 0;                 // the largest body taken; zero: no limit
     bool separateHandle = false;               // no connection outlives the call
+    // A picture: a body that begins as one but ends before the picture does is cut
+    // (PictureNotWhole, worth another try), whatever the framing of the answer said.
+    bool picture = false;
 };
 
 struct TransferResult {

@@ -32,4 +32,8 @@ Download WebClient::timed(std::string_view url, Tries tries) {
     return timedDownload(url, tries);
 }
 
+Download WebClient::timedPicture(std::string_view url) {
+    return timedDownload(url, Tries::WithRetries, Body::Picture);
+}
+
 } // namespace caskwell

@@ -34,6 +34,9 @@ public:
     virtual Download pictureAgain(std::string_view url) = 0;
     // A plain http GET bounded as a whole: timedDownload(url, tries).
     virtual Download timed(std::string_view url, Tries tries) = 0;
+    // A picture by a plain http GET bounded as a whole, with the picture's size limit:
+    // timedDownload(url, WithRetries, Picture).
+    virtual Download timedPicture(std::string_view url) = 0;
 };
 
 // The web client's downloads (fetch.h, fallback_fetch.h, timed_download.h). It keeps no state of
@@ -45,6 +48,7 @@ public:
     Download picture(std::string_view url) override;
     Download pictureAgain(std::string_view url) override;
     Download timed(std::string_view url, Tries tries) override;
+    Download timedPicture(std::string_view url) override;
 };
 
 // The one web client of the process.

@@ -1,6 +1,7 @@
 #include "check/package_check.h"
 
 #include "check/problem_report.h"
+#include "market/sample_pictures.h"
 #include "package/biz_package.h"
 #include "package/biz_row.h"
 #include "package/taobao_package.h"
@@ -17,7 +18,7 @@
 namespace caskwell {
 namespace {
 
-const std::string jpegBytes = "\xFF\xD8\xFF\xE0" + std::string(60, 'j');
+const std::string jpegBytes = market::jpegPicture("check");
 
 class PackageCheckTest : public ::testing::Test {
 protected:
@@ -27,6 +28,7 @@ protected:
                                  "main6.tbi", "sale1.tbi", "main1.ali"})
             write(images() / name, jpegBytes);
         write(images() / "text.tbi", "<html>404 Not Found</html>");
+        write(images() / "cut.tbi", jpegBytes.substr(0, jpegBytes.size() - 1));
         write(images() / "huge.tbi", jpegBytes + std::string(3 * 1024 * 1024, 'x'));
         write(dir_ / "desc.jpg", jpegBytes);
         write(dir_ / "Tom's 连衣裙 30°.jpg", jpegBytes); // a title's quote and space
@@ -158,6 +160,8 @@ TEST_F(PackageCheckTest, EachFaultIsFoundInItsRow) {
          ProblemCode::PictureMissing},
         {"picture of text", false, [](ItemRecord& r) { r.picture = "text:1:0:|;"; },
          ProblemCode::PictureNotImage},
+        {"picture cut before its end", false, [](ItemRecord& r) { r.picture = "cut:1:0:|;"; },
+         ProblemCode::PictureCut},
         {"picture over 3 MB", false, [](ItemRecord& r) { r.picture = "huge:1:0:|;"; },
          ProblemCode::PictureTooLarge},
         {"long description", false,

@@ -1,6 +1,7 @@
 #include "check/package_mend.h"
 
 #include "check/package_check.h"
+#include "market/sample_pictures.h"
 #include "package/biz_package.h"
 #include "package/biz_row.h"
 #include "package/taobao_package.h"
@@ -16,7 +17,7 @@
 namespace caskwell {
 namespace {
 
-const std::string jpegBytes = "\xFF\xD8\xFF\xE0" + std::string(60, 'j');
+const std::string jpegBytes = market::jpegPicture("check");
 
 std::string rowOf(const ItemRecord& record, bool biz) {
     return biz ? bizRowText(record) : taobaoRowText(record);

@@ -1,5 +1,6 @@
 #include "engine/item_copy_engine.h"
 
+#include "market/sample_pictures.h"
 #include "support/fake_job.h"
 #include "support/fake_web.h"
 #include "support/temp_folder.h"
@@ -51,8 +52,8 @@ protected:
 
 TEST_F(ItemCopyEngineTest, AnItemWithItsDownloadsIsWritten) {
     web.reply(itemAddress, itemPage("连衣裙"));
-    web.reply("https://img.example.test/sale.jpg", "GIF89a-sale");
-    web.reply("https://img.example.test/main.jpg", "GIF89a-main");
+    web.reply("https://img.example.test/sale.jpg", market::gifPicture("sale"));
+    web.reply("https://img.example.test/main.jpg", market::gifPicture("main"));
     copy();
     ASSERT_EQ(job.rows.size(), 1u);
     EXPECT_TRUE(job.failures.empty());
@@ -69,8 +70,16 @@ TEST_F(ItemCopyEngineTest, TheFirstOutcomeThatEndsTheItemIsLoggedAndReported) {
     };
     const std::string main = "https://img.example.test/main.jpg";
     const std::vector<Case> cases{
-        {"page not read", "", {"GIF89a", {}}, OutcomeKind::ItemPageNotRead, "宝贝页面下载失败"},
-        {"no title", itemPage(""), {"GIF89a", {}}, OutcomeKind::NoTitle, "宝贝页面中没有找到标题"},
+        {"page not read",
+         "",
+         {market::gifPicture("a"), {}},
+         OutcomeKind::ItemPageNotRead,
+         "宝贝页面下载失败"},
+        {"no title",
+         itemPage(""),
+         {market::gifPicture("a"), {}},
+         OutcomeKind::NoTitle,
+         "宝贝页面中没有找到标题"},
         {"main image no picture",
          itemPage("连衣裙"),
          {"<html>", {}},
@@ -93,7 +102,7 @@ TEST_F(ItemCopyEngineTest, TheFirstOutcomeThatEndsTheItemIsLoggedAndReported) {
         job = FakeJob();
         job.folder = folder.path().string();
         web.reply(itemAddress, c.page);
-        web.reply("https://img.example.test/sale.jpg", "GIF89a-sale");
+        web.reply("https://img.example.test/sale.jpg", market::gifPicture("sale"));
         web.reply(main, c.mainImage);
         copy();
         EXPECT_TRUE(job.rows.empty());

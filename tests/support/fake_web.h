@@ -20,7 +20,8 @@ class FakeWeb : public Web {
 public:
     // Which of the web's downloads a request used; "post" is a page request with a method.
     static constexpr std::string_view pageCall = "page", postCall = "post", pictureCall = "picture",
-                                      againCall = "again", timedCall = "timed";
+                                      againCall = "again", timedCall = "timed",
+                                      timedPictureCall = "timed-picture";
 
     explicit FakeWeb(std::vector<std::string> bodies = {}) : bodies_(std::move(bodies)) {}
 
@@ -85,6 +86,7 @@ public:
         }
         return answer(timedCall, url);
     }
+    Download timedPicture(std::string_view url) override { return answer(timedPictureCall, url); }
 
 private:
     Download answer(std::string_view call, std::string_view url) {

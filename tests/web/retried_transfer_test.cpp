@@ -2,6 +2,7 @@
 // told in the outcome, final answers stay answers, and limits end hostile answers.
 #include "support/market_fixture.h"
 
+#include "market/sample_pictures.h"
 #include "web/fallback_fetch.h"
 #include "web/fetch.h"
 #include "web/request_gate.h"
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace caskwell {
@@ -99,6 +101,47 @@ TEST_F(RetriedTransferTest, HostileAnswersFailAtOnceWithoutRetries) {
         EXPECT_EQ(download.outcome.size, c.kind == OutcomeKind::TooLarge ? limits.pageBytes : 0u);
         EXPECT_EQ(market->requestCount() - before, 1u); // not tried again
     }
+}
+
+// Every picture path is bounded by the picture limit and takes a picture only whole: one cut
+// without a length, whose answer looks whole, is tried again like a cut answer, then told.
+TEST_F(RetriedTransferTest, PicturePathsTakeWholePicturesWithinThePictureLimit) {
+    WebLimits limits = shortLimits();
+    limits.pictureBytes = 1 << 20;
+    setWebLimits(limits);
+    using Path = std::function<Download(const std::string&)>;
+    const std::vector<std::pair<std::string, Path>> paths{
+        {"fetchPicture", [](const std::string& url) { return fetchPicture(url); }},
+        {"imageRefetch", [](const std::string& url) { return imageRefetch(url); }},
+        {"timed", [](const std::string& url) {
+             return timedDownload(url, Tries::WithRetries, Body::Picture);
+         }}};
+    struct Case {
+        std::string picture;
+        OutcomeKind kind;
+        std::uint64_t tries;
+    };
+    const std::vector<Case> cases{
+        {"a.jpg", OutcomeKind::Done, 1},
+        {"cut-a.jpg", OutcomeKind::PictureNotWhole, 4},
+        {"cut-a.png", OutcomeKind::PictureNotWhole, 4},
+        {"huge-a.gif", OutcomeKind::TooLarge, 1},
+    };
+    for (const auto& [pathName, path] : paths)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(pathName + " " + c.picture);
+            const std::string target = "/img/" + c.picture + "?path=" + pathName;
+            const Download download = path(http(target));
+            EXPECT_EQ(download.outcome.kind, c.kind);
+            EXPECT_EQ(market->requestCount(target), c.tries);
+            if (c.kind == OutcomeKind::TooLarge) {
+                EXPECT_EQ(download.outcome.size, limits.pictureBytes);
+            }
+        }
+    // A page takes the cut picture as it came: without a length the answer looks whole.
+    const Download page = fetch(http("/img/cut-a.jpg?path=page"));
+    EXPECT_TRUE(page.ok());
+    EXPECT_EQ(page.body, market::jpegPicture("a").substr(0, market::jpegPicture("a").size() / 2));
 }
 
 TEST_F(RetriedTransferTest, AWholeExchangeMeetsItsTotalLimit) {

@@ -31,13 +31,15 @@ InjectedFault injectedFault(double rate, std::uint64_t seed, std::string_view ta
     const double share = static_cast<double>(hash >> 11) * 0x1.0p-53;
     if (share >= rate)
         return InjectedFault::None;
-    switch (hash % 4) {
+    switch (hash % 5) {
     case 0:
         return InjectedFault::Reset;
     case 1:
         return InjectedFault::CutBody;
     case 2:
         return InjectedFault::Unavailable;
+    case 3:
+        return InjectedFault::CutUnframed;
     default:
         return InjectedFault::NotHttp;
     }

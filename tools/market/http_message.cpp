@@ -133,7 +133,7 @@ std::string responseHead(const Response& response, bool closing) {
         head += "Transfer-Encoding: chunked\r\n";
     else if (response.fault == Fault::Huge)
         head += "Content-Length: " + std::to_string(response.announcedLength) + "\r\n";
-    else
+    else if (response.fault != Fault::CutUnframed)
         head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     if (closing)
         head += "Connection: close\r\n";

@@ -43,9 +43,12 @@ enum class Fault {
     StallBody, // send the head and the first `stallAfter` bytes of the body, then wait
     Reset,     // reset the connection without answering
     CutBody,   // send the head and half the body, then close the connection
-    NotHttp,   // send bytes that are no HTTP answer, then close the connection
-    Endless,   // a chunked body that never ends, until the client leaves
-    Huge,      // announce `announcedLength` bytes and send bytes until the client leaves
+    // send a head without a length (the body ends with the connection, as HTTP/1.0 frames it)
+    // and half the body, then close the connection: only the body itself shows the cut
+    CutUnframed,
+    NotHttp, // send bytes that are no HTTP answer, then close the connection
+    Endless, // a chunked body that never ends, until the client leaves
+    Huge,    // announce `announcedLength` bytes and send bytes until the client leaves
 };
 
 struct Response {

@@ -67,6 +67,12 @@ struct HttpServer::Connection {
 
 namespace {
 
+bool isPictureAnswer(const Response& response) {
+    return std::ranges::any_of(response.headers, [](const auto& field) {
+        return field.first == "Content-Type" && field.second.starts_with("image/");
+    });
+}
+
 enum class Wait { Ready, Stopped, TimedOut };
 
 Wait waitReadable(int fd, const std::atomic<bool>& stopping, int slices) {
@@ -283,6 +289,13 @@ void HttpServer::answer(const Request& request, Response& response) {
         // An empty body cannot be cut; a reset stands in for it.
         response.fault = response.body.size() < 2 ? Fault::Reset : Fault::CutBody;
         break;
+    case InjectedFault::CutUnframed:
+        // Only a picture is cut without a length: it shows the cut by its own end, where a page
+        // cut that way could not be told from a whole one.
+        response.fault = response.body.size() < 2    ? Fault::Reset
+                         : isPictureAnswer(response) ? Fault::CutUnframed
+                                                     : Fault::CutBody;
+        break;
     case InjectedFault::NotHttp:
         response.fault = Fault::NotHttp;
         break;
@@ -376,6 +389,7 @@ void HttpServer::serve(Connection& connection) {
             break;
         }
         case Fault::CutBody:
+        case Fault::CutUnframed:
             sendAll(fd, ssl,
                     responseHead(response, true) +
                         response.body.substr(0, response.body.size() / 2));

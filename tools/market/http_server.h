@@ -31,7 +31,8 @@ struct ServerBehaviour {
     // connection; 0: none.
     std::uint64_t failEvery = 0;
     // The fault mode (fault_mode.h): this share of the requests (0 to 1), chosen by the seed, is
-    // answered by a reset, a cut body, status 503 or bytes that are no HTTP.
+    // answered by a reset, a cut body, a picture cut without a length, status 503 or bytes that
+    // are no HTTP.
     double faultRate = 0;
     std::uint64_t faultSeed = 0;
     // Told of every request with its answer, once the answer is decided (a request log).

@@ -25,6 +25,8 @@ void addItemRoutes(Router& router) {
         response.status = picture->status;
         response.addHeader("Content-Type", std::move(picture->contentType));
         response.body = std::move(picture->body);
+        if (picture->cut)
+            response.fault = Fault::CutUnframed;
     });
     addCatalogueRoutes(router);
     addMakerPageRoutes(router);

@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
                  "write a line per request to standard error: milliseconds since the start, "
                  "method, target, status and \"security-check\" for a check page");
     app.add_option("--faults", options.behaviour.faultRate,
-                   "answer this share (0 to 1) of all requests with a reset, a cut body, status "
-                   "503 or bytes that are no HTTP")
+                   "answer this share (0 to 1) of all requests with a reset, a cut body, a "
+                   "picture cut without a length (HTTP/1.0 framing), status 503 or bytes that "
+                   "are no HTTP")
         ->type_name("RATE")
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--seed", options.behaviour.faultSeed, "which requests --faults chooses")

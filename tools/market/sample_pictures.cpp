@@ -227,8 +227,13 @@ std::optional<ServedPicture> servedPicture(std::string_view fileName) {
                        "Found</h1></body></html>";
     } else if (name == "empty") {
         picture.body.clear();
+    } else if (name.starts_with("cut-")) {
+        picture = *servedPicture(fileName.substr(4));
+        picture.cut = true;
     } else {
-        const std::size_t size = name.starts_with("big-") ? bigPictureBytes + 1 : 0;
+        const std::size_t size = name.starts_with("big-")    ? bigPictureBytes + 1
+                                 : name.starts_with("huge-") ? hugePictureBytes + 1
+                                                             : 0;
         if (extension == "png")
             picture.body = pngPicture(name, size);
         else if (extension == "gif")

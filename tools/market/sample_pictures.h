@@ -3,11 +3,13 @@
 // "/img/<name>.<ext>" an item page or description names can be served:
 //   <name>.jpg / .jpeg / .png / .gif / .bmp  a small valid picture of that type (a few hundred
 //                                           bytes); a name starting with "big-" gives more than
-//                                           bigPictureBytes
+//                                           bigPictureBytes, "huge-" more than hugePictureBytes
 //   <name>.dat                              bytes of no picture type
 //   transparent.gif                         the 49-byte 1x1 GIF sent in place of a missing picture
 //   missing.<ext>                           status 404 with a page that says "404 Not Found"
 //   empty.<ext>                             status 200 with no body
+//   cut-<name>.<ext>                        the picture of <name>.<ext>, sent without a length
+//                                           and cut in half (the connection closes early)
 // Different names give different bytes.
 
 #include <cstddef>
@@ -19,6 +21,8 @@ namespace caskwell::market {
 
 // Big pictures are bigger than this (the mobile description takes pictures above 7168 bytes).
 inline constexpr std::size_t bigPictureBytes = 9000;
+// Huge pictures are bigger than this, twice the smallest picture size limit.
+inline constexpr std::size_t hugePictureBytes = 2u << 20;
 
 // The 1x1 transparent GIF an image server answers for a picture it does not have.
 std::string_view transparentGif();
@@ -34,6 +38,7 @@ struct ServedPicture {
     int status = 200;
     std::string contentType;
     std::string body;
+    bool cut = false; // sent without a length and cut in half
 };
 
 // What "/img/<fileName>" answers; nothing when the name has no known extension.

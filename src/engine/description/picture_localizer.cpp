@@ -56,8 +56,9 @@ Outcome PictureLocalizer::localize(PicturePattern pattern, const std::string& ma
     {
         // The first try has a second one behind it: only the second one's failure counts. What
         // a failed try brought (such as the first half of a cut picture) is no picture.
-        Download firstTry = download(imageTag ? FirstDownload::Page : FirstDownload::PictureAgain,
-                                     address, matched, name);
+        Download firstTry =
+            download(imageTag ? FirstDownload::Picture : FirstDownload::PictureAgain, address,
+                     matched, name);
         if (firstTry.ok())
             bytes = std::move(firstTry.body);
     }
@@ -98,10 +99,10 @@ Outcome PictureLocalizer::localize(PicturePattern pattern, const std::string& ma
 Download PictureLocalizer::download(FirstDownload first, const std::string& address,
                                     const std::string& matched, std::string& name) const {
     Download picture =
-        first == FirstDownload::Page ? web_.page(address) : web_.pictureAgain(address);
+        first == FirstDownload::Picture ? web_.picture(address) : web_.pictureAgain(address);
     name = descImageName(matched, picture.body);
     if (name.size() > descImageNameLength) {
-        Download timed = web_.timed(address, Tries::WithRetries);
+        Download timed = web_.timedPicture(address);
         name = descImageName(matched, timed.body);
         if (picture.ok())
             picture.outcome = std::move(timed.outcome);

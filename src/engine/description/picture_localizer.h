@@ -22,10 +22,11 @@ inline constexpr std::size_t wirelessPictureMinBytes = 7168;
 // ...while the item's image-tag pictures so far stay below this.
 inline constexpr std::size_t wirelessItemMaxBytes = 2621440;
 
-// A picture's downloads: the first try with the web's page download (an image tag) or its
+// A picture's downloads: the first try with the web's picture download (an image tag) or its
 // picture second try (a background); the retry of a picture that did not come with the second
-// try; each followed by the web's timed download when the bytes are not recognised as a picture.
-// Only the retry's failure ends the item.
+// try; each followed by the web's timed picture download when the bytes are not recognised as a
+// picture. Every one of them is bounded by the picture size limit. Only the retry's failure ends
+// the item.
 class PictureLocalizer {
 public:
     // `buildWireless`: collect the mobile description's picture tags.
@@ -45,7 +46,7 @@ public:
     const std::vector<std::filesystem::path>& createdFiles() const { return createdFiles_; }
 
 private:
-    enum class FirstDownload { Page, PictureAgain };
+    enum class FirstDownload { Picture, PictureAgain };
 
     Outcome localize(PicturePattern pattern, const std::string& matched, int index, int count);
     // Downloads with `first`, then once more with the timed download when the bytes are not

@@ -33,8 +33,14 @@ Outcome storePicture(const std::string& folder, std::string_view name, std::stri
     const Download picture = web.picture(address);
     if (!picture.ok())
         return picture.outcome;
-    if (!isPictureData(picture.body))
+    switch (pictureState(picture.body)) {
+    case PictureState::NotPicture:
         return outcomeOf(OutcomeKind::NotPicture, address);
+    case PictureState::Cut:
+        return outcomeOf(OutcomeKind::PictureNotWhole, address);
+    case PictureState::Whole:
+        break;
+    }
     return writeImageFile(folder, name, extension, picture.body, created);
 }
 

@@ -19,8 +19,8 @@ Outcome writeImageFile(const std::string& folder, std::string_view name, std::st
                        std::string_view bytes, std::vector<std::filesystem::path>& created);
 
 // Downloads the picture at `address` into folder + "/" + name + extension. Bytes that are not a
-// picture (an error page, half an answer, nothing) never become a file: NotPicture. A failed
-// download ends with its own outcome.
+// whole picture never become a file: an error page or nothing is NotPicture, a picture that ends
+// before its end is PictureNotWhole. A failed download ends with its own outcome.
 Outcome storePicture(const std::string& folder, std::string_view name, std::string_view extension,
                      const std::string& address, Web& web,
                      std::vector<std::filesystem::path>& created);

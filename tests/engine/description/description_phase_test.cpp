@@ -1,6 +1,7 @@
 #include "engine/description/description_phase.h"
 
 #include "engine/description/description_picture.h"
+#include "market/sample_pictures.h"
 #include "support/fake_job.h"
 #include "support/fake_web.h"
 #include "support/temp_folder.h"
@@ -20,8 +21,9 @@ namespace fs = std::filesystem;
 const std::string documentAddress = "https://desc.example/offer/42.html";
 const std::string pagePrefix = R"(<div id="desc" data-tfs-url=")" + documentAddress + R"("></div>)";
 
+// A whole JPEG (its start and end markers) of `size` bytes, padded after its end.
 std::string jpeg(std::size_t size) {
-    return "\xFF\xD8\xFF\xE0" + std::string(size - 4, 'j');
+    return "\xFF\xD8\xFF\xD9" + std::string(size - 4, 'j');
 }
 
 const std::string missingGif("GIF89a\x01\x00\x01\x00\x91\x00\x00\x00\x00\x00\xff\xff\xff\xff\xff"
@@ -56,20 +58,23 @@ protected:
         testing::FakeWeb web;
         using Web = testing::FakeWeb;
         for (const auto& [call, bodies] : {std::pair{Web::pageCall, &fetchBodies},
+                                           {Web::pictureCall, &fetchBodies},
                                            {Web::againCall, &refetchBodies},
-                                           {Web::timedCall, &timedBodies}})
+                                           {Web::timedPictureCall, &timedBodies}})
             for (const auto& [url, body] : *bodies)
                 web.replyTo(call, url, {body, {}});
         env.web = &web;
         outcome = processDescription(job, env, work);
         // The calls as this test names them: the page download is the fetch, the picture's
-        // second try the refetch.
+        // second try the refetch, the timed picture download the timed one.
         calls.clear();
         for (std::string call : web.calls()) {
             if (call.starts_with("page "))
                 call = "fetch" + call.substr(4);
             else if (call.starts_with("again "))
                 call = "refetch" + call.substr(5);
+            else if (call.starts_with("timed-picture "))
+                call = "timed" + call.substr(13);
             calls.push_back(call);
         }
     }
@@ -143,7 +148,7 @@ TEST_F(DescriptionPhase, ImageTagPictureIsStoredAndReferredTo) {
     EXPECT_EQ(testing::fileBytes(path), bytes);
     EXPECT_EQ(work.record.wireless_desc, "<wapDesc><img>" + path + "</img></wapDesc>");
     EXPECT_EQ(calls, (std::vector<std::string>{"fetch " + documentAddress,
-                                               "fetch http://img.example/a.jpg?x=1&y=2"}));
+                                               "picture http://img.example/a.jpg?x=1&y=2"}));
     EXPECT_EQ(logTexts().at(3), "线程：2  正在下载第:3/7 个宝贝 描述图片 1/1\r\n");
     EXPECT_EQ(logTexts().size(), 4u);
 }
@@ -160,20 +165,26 @@ TEST_F(DescriptionPhase, FailedImageTagPictureIsTriedAgain) {
         std::string stored; // empty: the picture was dropped
     };
     const std::vector<Case> cases{
-        {"good at once", good, "", "", {"fetch"}, false, good},
-        {"transparent gif", missingGif, good, "", {"fetch", "refetch"}, true, good},
-        {"unrecognised bytes", "<html>ok</html>", "", good, {"fetch", "timed"}, false, good},
+        {"good at once", good, "", "", {"picture"}, false, good},
+        {"transparent gif", missingGif, good, "", {"picture", "refetch"}, true, good},
+        {"unrecognised bytes", "<html>ok</html>", "", good, {"picture", "timed"}, false, good},
         // Only JPEG, PNG, GIF, BMP and WebP are pictures of the package: the rest is dropped.
-        {"tiff is dropped", tiff, "", tiff, {"fetch", "timed", "refetch", "timed"}, true, ""},
+        {"tiff is dropped", tiff, "", tiff, {"picture", "timed", "refetch", "timed"}, true, ""},
         {"error page",
          "<html>404</html>",
          good,
          "<html>404</html>",
-         {"fetch", "timed", "refetch"},
+         {"picture", "timed", "refetch"},
          true,
          good},
-        {"fails twice", "", "", "", {"fetch", "timed", "refetch", "timed"}, true, ""},
-        {"unrecognised retry", missingGif, "<b>", good, {"fetch", "refetch", "timed"}, true, good},
+        {"fails twice", "", "", "", {"picture", "timed", "refetch", "timed"}, true, ""},
+        {"unrecognised retry",
+         missingGif,
+         "<b>",
+         good,
+         {"picture", "refetch", "timed"},
+         true,
+         good},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +224,7 @@ TEST_F(DescriptionPhase, OnlyTheRetrysFailureEndsTheItem) {
         web.replyTo(FakeWeb::pageCall, documentAddress,
                     {offerDocument(R"(<img src=")" + url + R"(">)"), {}});
         // What came with a failed try, whole as it looks, is no picture.
-        web.replyTo(FakeWeb::pageCall, url, {good, outcomeOf(OutcomeKind::CutBody, url)});
+        web.replyTo(FakeWeb::pictureCall, url, {good, outcomeOf(OutcomeKind::CutBody, url)});
         web.replyTo(FakeWeb::againCall, url,
                     retryFails ? Download{"", outcomeOf(OutcomeKind::TimedOut, url)}
                                : Download{good, {}});
@@ -228,7 +239,7 @@ TEST_F(DescriptionPhase, OnlyTheRetrysFailureEndsTheItem) {
 TEST_F(DescriptionPhase, BackgroundPicturesStartWithTheImageRefetch) {
     const std::string kept = "http://img.example/bg.png";
     const std::string lost = "http://img.example/gone.png";
-    const std::string png = "\x89PNG\r\n\x1a\n" + std::string(20, 'p');
+    const std::string png = market::pngPicture("bg");
     refetchBodies[kept] = png;
     run(R"(<table background=")" + kept + R"("><td background=")" + lost + R"(">)");
 

@@ -1,5 +1,6 @@
 #include "engine/item/main_images.h"
 
+#include "market/sample_pictures.h"
 #include "support/fake_job.h"
 #include "support/fake_web.h"
 #include "support/temp_folder.h"
@@ -15,6 +16,8 @@ namespace {
 
 using testing::plainEnvironment;
 
+using market::bmpPicture;
+using market::gifPicture;
 using testing::FakeJob;
 using testing::FakeWeb;
 using testing::TempFolder;
@@ -60,7 +63,8 @@ TEST(MainImagesTest, DownloadsIntoTheImageFolder) {
         work.record.title = "连衣裙";
         work.record.picture = "sale:2:0:红|;";
         work.pageText = galleryPage(8);
-        const std::vector<std::string> bodies = {"GIF89a1", "BM2", "GIF89a3", "GIF89a4", "BM5"};
+        const std::vector<std::string> bodies = {gifPicture("1"), bmpPicture("2"), gifPicture("3"),
+                                                 gifPicture("4"), bmpPicture("5")};
         FakeWeb web(bodies);
         EXPECT_TRUE(downloadMainImages(job, plainEnvironment(&web), work).ok());
 
@@ -95,6 +99,7 @@ TEST(MainImagesTest, PictureThatIsNoFileEndsThePhase) {
     const std::vector<Case> cases = {
         {"not a picture", {"<html>", {}}, OutcomeKind::NotPicture},
         {"empty", {"", {}}, OutcomeKind::NotPicture},
+        {"cut picture", {gifPicture("3").substr(0, 20), {}}, OutcomeKind::PictureNotWhole},
         {"failed download",
          {"", outcomeOf(OutcomeKind::ServerError, third)},
          OutcomeKind::ServerError},
@@ -106,7 +111,7 @@ TEST(MainImagesTest, PictureThatIsNoFileEndsThePhase) {
         job.folder = folder.path().string();
         ItemWork work;
         work.pageText = galleryPage(5);
-        FakeWeb web({"GIF89a1", "BM2", "GIF89a4"});
+        FakeWeb web({gifPicture("1"), bmpPicture("2"), gifPicture("4")});
         web.reply(third, c.third);
         const Outcome outcome = downloadMainImages(job, plainEnvironment(&web), work);
         EXPECT_EQ(outcome.kind, c.kind);
@@ -125,7 +130,7 @@ TEST(MainImagesTest, SameItemTwiceGetsNewNames) {
         ItemWork work;
         work.task.offerId = "1";
         work.pageText = galleryPage(1);
-        FakeWeb web({"GIF89ax"});
+        FakeWeb web({gifPicture("x")});
         EXPECT_TRUE(downloadMainImages(job, plainEnvironment(&web), work).ok());
         pictures.push_back(work.record.picture);
     }
@@ -139,7 +144,7 @@ TEST(MainImagesTest, StopEndsThePhaseBetweenDownloads) {
     job.stopAfterProceeds = 2;
     ItemWork work;
     work.pageText = galleryPage(4);
-    FakeWeb web({"GIF89a1", "GIF89a2"});
+    FakeWeb web({gifPicture("1"), gifPicture("2")});
     EXPECT_EQ(downloadMainImages(job, plainEnvironment(&web), work).kind, OutcomeKind::Stopped);
     EXPECT_EQ(web.requests().size(), 2u);
     EXPECT_EQ(splitText(work.record.picture, "|;").size(), 2u);

@@ -1,5 +1,6 @@
 #include "engine/item/sale_images.h"
 
+#include "market/sample_pictures.h"
 #include "support/fake_job.h"
 #include "support/fake_web.h"
 #include "support/temp_folder.h"
@@ -56,9 +57,8 @@ protected:
 
 TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
     work.pageText = threeImages;
-    const std::vector<std::string> bodies = {"GIF89aA", "BMB",
-                                             "\xFF\xD8\xFF"
-                                             "C"};
+    const std::vector<std::string> bodies = {market::gifPicture("A"), market::bmpPicture("B"),
+                                             market::jpegPicture("C")};
     FakeWeb web(bodies);
     EXPECT_TRUE(downloadSaleImages(job, plainEnvironment(&web), work).ok());
 
@@ -93,7 +93,7 @@ TEST_F(SaleImageDownloadTest, WritesOneFileAndEntryPerPicture) {
 
 TEST_F(SaleImageDownloadTest, WhatIsNoPictureNeverBecomesAFileAndEndsThePhase) {
     work.pageText = threeImages;
-    FakeWeb web({"GIF89aA", "<html>404</html>", "GIF89aC"});
+    FakeWeb web({market::gifPicture("A"), "<html>404</html>", market::gifPicture("C")});
     const Outcome outcome = downloadSaleImages(job, plainEnvironment(&web), work);
     EXPECT_EQ(outcome.kind, OutcomeKind::NotPicture);
     EXPECT_EQ(outcome.address, "https://img.example.test/b.jpg");
@@ -116,7 +116,7 @@ TEST_F(SaleImageDownloadTest, PageWithoutPicturesLogsOnlyTheClosingLine) {
 TEST_F(SaleImageDownloadTest, StopEndsThePhaseBetweenDownloads) {
     work.pageText = threeImages;
     job.stopAfterProceeds = 1;
-    FakeWeb web({"GIF89aA", "GIF89aB", "GIF89aC"});
+    FakeWeb web({market::gifPicture("A"), market::gifPicture("B"), market::gifPicture("C")});
     EXPECT_EQ(downloadSaleImages(job, plainEnvironment(&web), work).kind, OutcomeKind::Stopped);
     EXPECT_EQ(web.requests().size(), 1u);
     EXPECT_EQ(filesInFolder().size(), 1u);
