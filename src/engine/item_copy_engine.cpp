@@ -80,10 +80,10 @@ private:
     }
 
     // An item that ended before its row is left out of the package whole: the files it made
-    // would only be stray files. Unless the job was stopped, the log says which item and why,
-    // so it can be copied again from the list.
+    // would only be stray files, unless another item of the run uses them too. Unless the job was
+    // stopped, the log says which item and why, so it can be copied again from the list.
     void abandonItem(JobServices& job, const ItemWork& work, const Outcome& outcome) {
-        removeImageFiles(work.imageFiles);
+        run_.pictureFiles->release(work.imageFiles);
         if (outcome.kind == OutcomeKind::Stopped)
             return;
         job.appendLog(logTime() + " 宝贝未写入数据包：" +
@@ -115,14 +115,14 @@ private:
 
     // "修正可能被拒绝的数据": the record mended, and the files of main pictures it no longer
     // names removed.
-    static std::vector<RowMend> mendItem(JobServices& job, ItemWork& work) {
+    std::vector<RowMend> mendItem(JobServices& job, ItemWork& work) {
         const OutputMode mode = job.outputMode();
         MendOutcome outcome = mendRecord(work.record, mode);
         const std::string extension = mode == OutputMode::Biz ? ".ali" : ".tbi";
         std::vector<std::filesystem::path> dropped;
         for (const std::string& name : outcome.droppedPictures)
             dropped.push_back(std::filesystem::path(job.imageFolder()) / (name + extension));
-        removeImageFiles(dropped);
+        run_.pictureFiles->release(dropped);
         std::erase_if(work.imageFiles, [&](const std::filesystem::path& file) {
             return std::ranges::find(dropped, file) != dropped.end();
         });

@@ -22,7 +22,8 @@ struct ItemWork {
     std::string skuText;       // the raw SKU list, mapped to ids before it becomes skuProps
     std::string catalogueText; // the target category's property catalogue
     ItemRecord record;         // the fields that end in the package row
-    // The image files this item created, removed again when the item is not written.
+    // The image files this item wrote, each claimed in the run's PictureFileUse; given up when
+    // the item is not written.
     std::vector<std::filesystem::path> imageFiles;
 
     // pageText as the patterns run over it, checked once for all of them. Asked for only once

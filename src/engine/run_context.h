@@ -1,12 +1,15 @@
 #pragma once
 // What every worker's engine shares for the whole run: where the services are, the program's
-// home, the brand words, the category name table, the catalogue cache with its lock, and the web
-// every phase downloads through.
+// home, the brand words, the category name table, the catalogue cache with its lock, the web
+// every phase downloads through, and the count of the picture files its items use.
 
 #include "config/app_home.h"
 #include "config/service_hosts.h"
 #include "engine/brand_words.h"
+#include "engine/item/picture_file_use.h"
 #include "web/web.h"
+
+#include <memory>
 
 namespace caskwell {
 
@@ -21,6 +24,8 @@ struct RunContext {
     CatalogueStore* catalogues = nullptr;
     // Never null; a test puts its own in (tests/support/fake_web.h).
     Web* web = &webClient();
+    // The picture files the run's items use, shared by the workers of the run.
+    std::shared_ptr<PictureFileUse> pictureFiles = std::make_shared<PictureFileUse>();
 };
 
 } // namespace caskwell

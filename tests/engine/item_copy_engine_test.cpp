@@ -1,5 +1,6 @@
 #include "engine/item_copy_engine.h"
 
+#include "check/picture_files.h"
 #include "market/sample_pictures.h"
 #include "support/fake_job.h"
 #include "support/fake_web.h"
@@ -113,6 +114,48 @@ TEST_F(ItemCopyEngineTest, TheFirstOutcomeThatEndsTheItemIsLoggedAndReported) {
         // The files of an item the package does not hold would only be stray files.
         EXPECT_EQ(filesInFolder(), 0u);
     }
+}
+
+// Two copies of one item share their description pictures (a folder per title, a file per
+// picture address). A copy that fails after the other was written leaves every file the written
+// row names.
+TEST_F(ItemCopyEngineTest, AFailedCopyKeepsThePicturesAWrittenCopyShares) {
+    job.settingsValue.downloadDescriptionImages = true;
+    const std::string document = "https://desc.example.test/42.html";
+    const std::string picture = "http://img.example.test/desc.jpg";
+    const std::string main = "https://img.example.test/main.jpg";
+    FakeWeb writtenWeb;
+    for (FakeWeb* copyWeb : {&web, &writtenWeb}) {
+        copyWeb->reply(itemAddress, itemPage("连衣裙") + R"(<div id="desc" data-tfs-url=")" +
+                                        document + R"("></div>)");
+        copyWeb->reply(document,
+                       R"(var offer_details={"content":"<img src=\")" + picture + R"(\">"};)");
+        copyWeb->reply(picture, market::jpegPicture("desc"));
+        copyWeb->reply("https://img.example.test/sale.jpg", market::gifPicture("sale"));
+    }
+    writtenWeb.reply(main, market::gifPicture("main"));
+    web.fail(main, OutcomeKind::ServerError);
+
+    // The other copy runs to its row while this one, its description picture written, waits for
+    // its main picture.
+    FakeJob writtenJob = job;
+    RunContext writtenRun = run; // the same run: the same count of files in use
+    writtenRun.web = &writtenWeb;
+    web.beforeAnswer = [&](std::string_view url) {
+        if (url == main)
+            makeItemEngineFactory([&] { return writtenRun; })()()->copyItem(
+                writtenJob, ItemTask{2, 2, 2, "42", "collected"});
+    };
+    copy();
+    EXPECT_TRUE(job.rows.empty());
+    ASSERT_EQ(writtenJob.rows.size(), 1u);
+
+    const std::vector<std::filesystem::path> described =
+        descriptionPictureFiles(writtenJob.rows[0]);
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_TRUE(pictureFileProblems(1, described[0]).empty());
+    // The written copy's sale and main pictures; the failed copy's own are gone.
+    EXPECT_EQ(filesInFolder(), 3u); // with the description's folder
 }
 
 TEST_F(ItemCopyEngineTest, AStoppedItemIsNeitherLoggedNorReported) {

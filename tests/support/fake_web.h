@@ -70,8 +70,9 @@ public:
         return tries_;
     }
 
-    // Called before each answer, outside the lock (a test that needs a slow web sleeps there).
-    std::function<void()> beforeAnswer;
+    // Called with the address before each answer, outside the lock (a test that needs a slow web
+    // sleeps there).
+    std::function<void(std::string_view url)> beforeAnswer;
 
     Download page(std::string_view url) override { return answer(pageCall, url); }
     Download page(const PageRequest& request) override {
@@ -91,7 +92,7 @@ public:
 private:
     Download answer(std::string_view call, std::string_view url) {
         if (beforeAnswer)
-            beforeAnswer();
+            beforeAnswer(url);
         std::lock_guard lock(mutex_);
         calls_.emplace_back(std::string(call), std::string(url));
         for (const std::string& key : {std::string(call), std::string()}) {

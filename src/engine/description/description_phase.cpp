@@ -47,7 +47,7 @@ Outcome processDescription(JobServices& job, const RunContext& env, ItemWork& wo
     if (settings.downloadDescriptionImages) {
         const bool buildWireless =
             settings.buildMobileDescription && job.outputMode() == OutputMode::Taobao;
-        PictureLocalizer pictures(job, task, *env.web,
+        PictureLocalizer pictures(job, task, *env.web, *env.pictureFiles,
                                   itemImageFolder(job.imageFolder(), work.record.title),
                                   buildWireless, std::move(description));
         Outcome localized = pictures.run(PicturePattern::ImageTag);
@@ -55,7 +55,7 @@ Outcome processDescription(JobServices& job, const RunContext& env, ItemWork& wo
             wireless = wirelessDescription(pictures.wirelessTags());
             localized = pictures.run(PicturePattern::Background);
         }
-        const auto& files = pictures.createdFiles();
+        const auto& files = pictures.usedFiles();
         work.imageFiles.insert(work.imageFiles.end(), files.begin(), files.end());
         if (!localized)
             return localized;

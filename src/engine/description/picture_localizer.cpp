@@ -22,10 +22,10 @@ std::string_view patternText(PicturePattern pattern) {
 } // namespace
 
 PictureLocalizer::PictureLocalizer(JobServices& job, const ItemTask& task, Web& web,
-                                   std::filesystem::path folder, bool buildWireless,
-                                   std::string description)
-    : job_(job), task_(task), web_(web), folder_(std::move(folder)), buildWireless_(buildWireless),
-      description_(std::move(description)) {}
+                                   PictureFileUse& files, std::filesystem::path folder,
+                                   bool buildWireless, std::string description)
+    : job_(job), task_(task), web_(web), files_(files), folder_(std::move(folder)),
+      buildWireless_(buildWireless), description_(std::move(description)) {}
 
 Outcome PictureLocalizer::run(PicturePattern pattern) {
     RegexMatcher matcher;
@@ -86,7 +86,7 @@ Outcome PictureLocalizer::localize(PicturePattern pattern, const std::string& ma
 
     const std::filesystem::path file = folder_ / name;
     description_ = replaceAllIgnoreCase(description_, matched, localReference(file));
-    if (Outcome written = writeImageFile(folder_.string(), name, "", bytes, createdFiles_);
+    if (Outcome written = writeImageFile(folder_.string(), name, "", bytes, files_, usedFiles_);
         !written)
         return written;
 

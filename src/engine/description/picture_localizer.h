@@ -2,6 +2,7 @@
 // Downloading the pictures of a description into the item's image folder and pointing the
 // description at the stored files.
 
+#include "engine/item/picture_file_use.h"
 #include "job/item_engine.h"
 #include "result/outcome.h"
 #include "web/web.h"
@@ -30,8 +31,9 @@ inline constexpr std::size_t wirelessItemMaxBytes = 2621440;
 class PictureLocalizer {
 public:
     // `buildWireless`: collect the mobile description's picture tags.
-    PictureLocalizer(JobServices& job, const ItemTask& task, Web& web, std::filesystem::path folder,
-                     bool buildWireless, std::string description);
+    // `files`: the run's count of the picture files its items use.
+    PictureLocalizer(JobServices& job, const ItemTask& task, Web& web, PictureFileUse& files,
+                     std::filesystem::path folder, bool buildWireless, std::string description);
 
     // Downloads every picture the pattern finds in the description as it is now and refers to
     // the stored file instead; a picture that fails twice is removed from the description.
@@ -42,8 +44,8 @@ public:
     const std::string& description() const { return description_; }
     // "<img>" + full path + "</img>" of every picture for the mobile description.
     const std::string& wirelessTags() const { return wirelessTags_; }
-    // The picture files this localizer created.
-    const std::vector<std::filesystem::path>& createdFiles() const { return createdFiles_; }
+    // The picture files this localizer wrote, each claimed in the run's count.
+    const std::vector<std::filesystem::path>& usedFiles() const { return usedFiles_; }
 
 private:
     enum class FirstDownload { Picture, PictureAgain };
@@ -58,12 +60,13 @@ private:
     JobServices& job_;
     const ItemTask& task_;
     Web& web_;
+    PictureFileUse& files_;
     std::filesystem::path folder_;
     bool buildWireless_;
     std::string description_;
     std::string wirelessTags_;
     std::size_t imageTagBytes_ = 0;
-    std::vector<std::filesystem::path> createdFiles_;
+    std::vector<std::filesystem::path> usedFiles_;
 };
 
 } // namespace caskwell

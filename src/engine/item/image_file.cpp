@@ -3,21 +3,22 @@
 #include "bytes/image_type.h"
 #include "files/file_write.h"
 
-#include <system_error>
-
 namespace caskwell {
 
 Outcome writeImageFile(const std::string& folder, std::string_view name, std::string_view extension,
-                       std::string_view bytes, std::vector<std::filesystem::path>& created) {
+                       std::string_view bytes, PictureFileUse& files,
+                       std::vector<std::filesystem::path>& used) {
     // Without a folder the name would land in the file system's root.
     if (folder.empty())
         return outcomeOf(OutcomeKind::NotWritten, std::string(name) + std::string(extension));
     const std::filesystem::path file =
         std::filesystem::path(folder) / (std::string(name) + std::string(extension));
+    files.claim(file);
+    used.push_back(file);
     bool isNew = false;
     const FileWriteResult written = writeFileContent(file, bytes, isNew);
     if (isNew)
-        created.push_back(file);
+        files.markMade(file);
     // An item whose picture is not on disk must not reach the package.
     if (!written) {
         Outcome outcome = outcomeOf(OutcomeKind::NotWritten, file.string());
@@ -28,8 +29,8 @@ Outcome writeImageFile(const std::string& folder, std::string_view name, std::st
 }
 
 Outcome storePicture(const std::string& folder, std::string_view name, std::string_view extension,
-                     const std::string& address, Web& web,
-                     std::vector<std::filesystem::path>& created) {
+                     const std::string& address, Web& web, PictureFileUse& files,
+                     std::vector<std::filesystem::path>& used) {
     const Download picture = web.picture(address);
     if (!picture.ok())
         return picture.outcome;
@@ -41,13 +42,7 @@ Outcome storePicture(const std::string& folder, std::string_view name, std::stri
     case PictureState::Whole:
         break;
     }
-    return writeImageFile(folder, name, extension, picture.body, created);
-}
-
-void removeImageFiles(const std::vector<std::filesystem::path>& files) {
-    std::error_code error;
-    for (const std::filesystem::path& file : files)
-        std::filesystem::remove(file, error);
+    return writeImageFile(folder, name, extension, picture.body, files, used);
 }
 
 } // namespace caskwell

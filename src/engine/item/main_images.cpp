@@ -78,7 +78,7 @@ Outcome downloadMainImages(JobServices& job, const RunContext& env, ItemWork& wo
         const std::string name = imageName(work.record.title, work.task.offerId);
         work.record.picture += mainPictureEntry(name, static_cast<int>(i));
         if (Outcome stored = storePicture(job.imageFolder(), name, extension, addresses[i],
-                                          *env.web, work.imageFiles);
+                                          *env.web, *env.pictureFiles, work.imageFiles);
             !stored)
             return stored;
     }

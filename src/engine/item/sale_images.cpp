@@ -29,7 +29,7 @@ Outcome downloadSaleImages(JobServices& job, const RunContext& env, ItemWork& wo
         const std::string name = imageName(work.record.title, work.task.offerId);
         work.record.picture += salePictureEntry(name, images[i].valueName);
         if (Outcome stored = storePicture(job.imageFolder(), name, ".tbi", images[i].address,
-                                          *env.web, work.imageFiles);
+                                          *env.web, *env.pictureFiles, work.imageFiles);
             !stored)
             return stored;
     }

@@ -285,7 +285,7 @@ TEST_F(CatalogueStoreTest, TwoWorkersNeedingOneNewCategoryDownloadItOnce) {
     services.reply(propertyTool("50010850"), catalogue("tool"));
     CatalogueStore shared(home, allHosts());
     // Long enough for the other worker to arrive while this one is downloading.
-    services.beforeAnswer = [] { std::this_thread::sleep_for(50ms); };
+    services.beforeAnswer = [](std::string_view) { std::this_thread::sleep_for(50ms); };
     std::string first;
     std::string second;
     std::thread worker1([&] { first = shared.catalogueText(services, "50010850", "1").text; });

@@ -31,10 +31,11 @@ TEST_F(PictureLocalizerTest, APictureIsStoredOnlyWholeAndWithinThePictureLimit) 
         testing::TempFolder folder;
         testing::FakeJob job;
         const ItemTask task{1, 1, 1, "1", ""};
-        PictureLocalizer localizer(job, task, webClient(), folder.path(), false,
+        PictureFileUse files;
+        PictureLocalizer localizer(job, task, webClient(), files, folder.path(), false,
                                    "<img src=\"" + http("/img/" + c.picture) + "\">");
         EXPECT_EQ(localizer.run(PicturePattern::ImageTag).kind, c.kind);
-        EXPECT_EQ(localizer.createdFiles().size(), c.kind == OutcomeKind::Done ? 1u : 0u);
+        EXPECT_EQ(localizer.usedFiles().size(), c.kind == OutcomeKind::Done ? 1u : 0u);
         EXPECT_EQ(std::filesystem::is_empty(folder.path()), c.kind != OutcomeKind::Done);
     }
 }
