@@ -46,16 +46,17 @@ std::optional<std::string> packagePathFromFlag(const std::string& out) {
     return path.string();
 }
 
-// The rows the run did not copy: after a normal end only those are left; after a stop without
-// a package the copied ones are still there, marked.
-std::vector<ItemEntry> rowsNotCopied(const ItemList& list) {
-    std::vector<ItemEntry> rows;
+// The rows the run copied: the imported rows less those it did not copy. After a normal end only
+// those are left in the list; after a stop the copied ones may still be there, marked.
+std::vector<ItemEntry> rowsCopied(const std::vector<ItemEntry>& imported, const ItemList& list) {
+    std::vector<ItemEntry> copied = imported;
     const std::vector<ItemEntry> entries = list.entries();
     const std::vector<bool> selected = list.selection();
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!selected[i])
-            rows.push_back(entries[i]);
-    return rows;
+            if (const auto found = std::ranges::find(copied, entries[i]); found != copied.end())
+                copied.erase(found);
+    return copied;
 }
 
 constexpr std::string_view firstInterruptLine =
@@ -165,7 +166,9 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     if (!counts->packageWritten)
         return exitFailed;
     if (args.updateList) {
-        if (const Result<void> kept = exportListFile(args.list, rowsNotCopied(session->list));
+        // Lines the job did not use stay as they were, byte for byte.
+        if (const Result<void> kept =
+                removeFromListFile(args.list, rowsCopied(listFile->entries, session->list));
             !kept)
             std::cerr << kept.reason() << std::endl;
     }

@@ -140,6 +140,23 @@ std::string listFileBytes(const std::vector<ItemEntry>& entries) {
     return toGbk(trimText(text));
 }
 
+std::string listBytesWithout(std::string_view bytes, const std::vector<ItemEntry>& copied) {
+    const ListCoding coding = listCoding(bytes).value_or(ListCoding{});
+    std::vector<ItemEntry> toRemove = copied;
+    std::string kept(bytes.substr(0, coding.markSize));
+    for (const ListLine& line : listLines(bytes, coding)) {
+        if (line.entry) {
+            if (const auto found = std::ranges::find(toRemove, *line.entry);
+                found != toRemove.end()) {
+                toRemove.erase(found);
+                continue;
+            }
+        }
+        kept += line.bytes;
+    }
+    return kept;
+}
+
 Result<ListFileImport> importListFile(const std::string& path) {
     const std::optional<std::string> bytes = readFileBytes(path);
     if (!bytes)
@@ -152,6 +169,15 @@ Result<ListFileImport> importListFile(const std::string& path) {
 
 Result<void> exportListFile(const std::string& path, const std::vector<ItemEntry>& entries) {
     if (!replaceFileContent(path, listFileBytes(entries)))
+        return Failure{"无法写入列表文件：" + path};
+    return {};
+}
+
+Result<void> removeFromListFile(const std::string& path, const std::vector<ItemEntry>& copied) {
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes)
+        return Failure{"无法读取列表文件：" + path};
+    if (!replaceFileContent(path, listBytesWithout(*bytes, copied)))
         return Failure{"无法写入列表文件：" + path};
     return {};
 }

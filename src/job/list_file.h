@@ -69,4 +69,13 @@ Result<ListFileImport> importListFile(const std::string& path);
 // never leaves half a list.
 Result<void> exportListFile(const std::string& path, const std::vector<ItemEntry>& entries);
 
+// The bytes of a list file less the lines of `copied`: a line that reads as an entry equal to one
+// of `copied` goes (one line for each of them); every other line (blank, unreadable, or an item
+// that was not copied) stays byte for byte, and so does a byte-order mark.
+std::string listBytesWithout(std::string_view bytes, const std::vector<ItemEntry>& copied);
+
+// Takes the lines of `copied` out of the list file at `path` as listBytesWithout does, reading
+// the file as it is now and replacing it at once. Fails when it cannot be read or written.
+Result<void> removeFromListFile(const std::string& path, const std::vector<ItemEntry>& copied);
+
 } // namespace caskwell

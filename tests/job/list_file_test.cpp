@@ -57,6 +57,46 @@ TEST(ListFile, LinesWithoutAnOfferIdAreNamed) {
     EXPECT_EQ(parseListFile(toGbk(text)), read.entries);
 }
 
+// --update-list takes out the copied rows only: every other line (blank, unreadable, an empty
+// id, leading spaces, a character GBK lacks, or an item that was not copied) stays as its bytes
+// were.
+TEST(ListFile, TakingOutCopiedRowsKeepsEveryOtherLineByteForByte) {
+    const ItemEntry copied{"已复制", "1", "a", "101"};
+    const std::string copiedLine = "已复制||101||1||a\r\n";
+    const std::string otherLines = "  空格开头||102||1||b\r\n"
+                                   "三段||103||c\r\n"
+                                   "空ID||||1||d\r\n"
+                                   "五段||104||1||e||f\r\n"
+                                   "\r\n";
+    const std::string utf8Mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string name;
+        std::string before;
+        std::string after;
+    };
+    const std::vector<Case> cases{
+        // Of two equal lines one was copied: the other stays.
+        {"gbk", toGbk(copiedLine + otherLines + copiedLine + "没有换行||105||1||g"),
+         toGbk(otherLines + copiedLine + "没有换行||105||1||g")},
+        {"utf-8 with its mark", utf8Mark + copiedLine + "𠮷||106||1||h\r\n",
+         utf8Mark + "𠮷||106||1||h\r\n"},
+        {"line feeds only", toGbk("x||1\n已复制||101||1||a\n"), toGbk("x||1\n")},
+        {"nothing copied", toGbk(otherLines), toGbk(otherLines)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listBytesWithout(c.before, {copied}), c.after);
+    }
+
+    const testing::TempFolder folder;
+    const std::string path = (folder.path() / "list.txt").string();
+    std::ofstream(path, std::ios::binary) << cases[0].before;
+    ASSERT_TRUE(removeFromListFile(path, {copied}));
+    EXPECT_EQ(testing::fileBytes(path), cases[0].after);
+    const std::string missing = (folder.path() / "missing.txt").string();
+    EXPECT_EQ(removeFromListFile(missing, {copied}).reason(), "无法读取列表文件：" + missing);
+}
+
 TEST(ListFile, ExportWritesGbkCrLfAndDropsLeadingSpacesOfTheWholeText) {
     const std::vector<ItemEntry> entries{{"  \u3000 首行", "1", "a", "11"},
                                          {"  次行", "", "b", "22"}};
