@@ -65,6 +65,7 @@ inline constexpr char completionTotal[] = "下载总数： ";
 inline constexpr char completionSucceeded[] = "成功下载： ";
 inline constexpr char completionFailed[] = "下载失败： ";
 inline constexpr char completionNotStarted[] = "未开始： ";
+inline constexpr char completionMoreFailed[] = "  另有 %1 个，见“失败宝贝”";
 inline constexpr char completionNotWritten[] = "数据包写入失败，宝贝仍在列表中";
 
 // The progress line under the operation log and the list of failed items.
@@ -96,6 +97,10 @@ inline constexpr char questionConfirm[] = "确定";
 inline constexpr char questionCancel[] = "取消";
 inline constexpr char noAddressHandler[] = "系统中没有可以打开网页地址的程序：";
 inline constexpr char noSpreadsheetHandler[] = "表格已保存，但系统中没有可以打开它的程序：";
+// %1: why xdg-open did not open it, %2: the address or the file.
+inline constexpr char addressNotOpened[] = "无法打开网页地址（%1）：%2";
+inline constexpr char spreadsheetNotOpened[] = "表格已保存，但无法打开它（%1）：%2";
+inline constexpr char spreadsheetWritten[] = "  宝贝列表已保存为表格：%1\r\n";
 inline constexpr char screenshotsFailed[] = "caskwell: cannot save the pictures in ";
 inline constexpr char homeInUse[] = "caskwell: 另一个 Caskwell 正在使用这个数据目录，但没有回应";
 

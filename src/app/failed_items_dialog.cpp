@@ -22,24 +22,23 @@ QStringList cells(const ItemOutcome& item) {
             qText(item.title)};
 }
 
-// In list order, whatever order the items ended in.
-std::vector<ItemOutcome> inListOrder(std::vector<ItemOutcome> items) {
+} // namespace
+
+std::vector<ItemOutcome> failedInListOrder(std::vector<ItemOutcome> items) {
     std::ranges::stable_sort(items, {}, &ItemOutcome::itemNumber);
     return items;
 }
 
-} // namespace
-
 QString failedItemsText(const std::vector<ItemOutcome>& items) {
     QString text;
-    for (const ItemOutcome& item : inListOrder(items))
+    for (const ItemOutcome& item : failedInListOrder(items))
         text += cells(item).join('\t') + '\n';
     return text;
 }
 
 FailedItemsDialog::FailedItemsDialog(const std::vector<ItemOutcome>& unordered, QWidget* parent)
     : QDialog(parent) {
-    const std::vector<ItemOutcome> items = inListOrder(unordered);
+    const std::vector<ItemOutcome> items = failedInListOrder(unordered);
     setObjectName("failedItemsDialog");
     setWindowTitle(QString::fromUtf8(apptext::failedItemsTitle));
     resize(640, 320);

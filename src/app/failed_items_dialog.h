@@ -11,7 +11,10 @@
 
 namespace caskwell {
 
-// One line per item: number, offer id, title and reason, separated by tabs.
+// The failed items in list order, whatever order they ended in.
+std::vector<ItemOutcome> failedInListOrder(std::vector<ItemOutcome> items);
+
+// One line per item: number, reason, offer id and title, separated by tabs, in list order.
 QString failedItemsText(const std::vector<ItemOutcome>& items);
 
 class FailedItemsDialog : public QDialog {

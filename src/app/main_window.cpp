@@ -7,6 +7,7 @@
 #include "app/browser_profile.h"
 #include "app/collect_tab.h"
 #include "app/completion_window.h"
+#include "app/desktop_open.h"
 #include "app/exit_dialog.h"
 #include "app/failed_items_dialog.h"
 #include "app/file_dialog.h"
@@ -38,7 +39,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -488,7 +488,8 @@ void MainWindow::openAddress() {
                        QUrl::TolerantMode);
     // Only web addresses go to the default handler: a list file could name anything.
     if (address.scheme() == "http" || address.scheme() == "https")
-        openWithHandler(address, qText(apptext::noAddressHandler) + address.toString());
+        openWithHandler(address, address.toString(), apptext::noAddressHandler,
+                        apptext::addressNotOpened);
 }
 
 void MainWindow::openSpreadsheet() {
@@ -498,12 +499,19 @@ void MainWindow::openSpreadsheet() {
         showMessage(qText(apptext::unwritableFile) + shown, qText(apptext::hintTitle));
         return;
     }
-    openWithHandler(QUrl::fromLocalFile(shown), qText(apptext::noSpreadsheetHandler) + shown);
+    appendLog(qText(logTime()) + QString::fromUtf8(apptext::spreadsheetWritten).arg(shown));
+    openWithHandler(QUrl::fromLocalFile(shown), shown, apptext::noSpreadsheetHandler,
+                    apptext::spreadsheetNotOpened);
 }
 
-void MainWindow::openWithHandler(const QUrl& address, const QString& noHandlerMessage) {
-    if (!QDesktopServices::openUrl(address))
-        showMessage(noHandlerMessage, qText(apptext::hintTitle));
+void MainWindow::openWithHandler(const QUrl& address, const QString& shown,
+                                 const char* noHandlerText, const char* notOpenedText) {
+    openWithDesktop(address, this, [this, shown, noHandlerText, notOpenedText](const QString& why) {
+        const QString text = why.isEmpty() ? QString::fromUtf8(noHandlerText) + shown
+                                           : QString::fromUtf8(notOpenedText).arg(why, shown);
+        appendLog(qText(logTime()) + "  " + text + "\r\n");
+        showMessage(text, qText(apptext::hintTitle));
+    });
 }
 
 void MainWindow::pastedLinesWindow() {
@@ -554,7 +562,8 @@ void MainWindow::showCompletionWindow(const JobCounts& counts) {
         notStarted = std::max(0, counts.total - counts.succeeded - shown.failed);
     }
     collect_->progress->jobEnded(shown, notStarted);
-    auto* window = new CompletionWindow(shown, notStarted, this);
+    auto* window = new CompletionWindow(shown, notStarted,
+                                        failedInListOrder(collect_->progress->failedItems()), this);
     addPackageCheckNote(*window, counts.flagged, counts.mended);
     window->show();
 }

@@ -95,8 +95,11 @@ private:
     void showFailedItems();
     // Enables what the current activity allows.
     void updateControls();
-    // Opens `address` with the desktop's handler; says so when there is none.
-    void openWithHandler(const QUrl& address, const QString& noHandlerMessage);
+    // Opens `address` (`shown` in the texts) with the desktop's program for it; says so in the
+    // log and a message when none opened it: `noHandlerText` and `shown` when there is none,
+    // `notOpenedText` with why and `shown` when xdg-open failed.
+    void openWithHandler(const QUrl& address, const QString& shown, const char* noHandlerText,
+                         const char* notOpenedText);
     // The work list of the last run, with a log line saying how many rows came back.
     void restoreWorkList();
     // The tool-bar item whose banner a tab shows.

@@ -1,6 +1,6 @@
 #pragma once
 // The save path chosen with "更改": a path without any "." gets ".csv"; a file name with nothing
-// before its first "." (or without a ".") is refused, and the box is emptied.
+// before its first "." (or without a ".") is refused, and the box keeps the path it showed.
 
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 namespace caskwell {
 
 struct SavePathChoice {
-    std::string boxText; // what the save-path box shows afterwards
+    std::string boxText; // what the save-path box shows afterwards; empty when refused
     bool refused = false;
 };
 

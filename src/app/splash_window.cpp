@@ -4,6 +4,7 @@
 #include "app/tool_icons.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,6 +16,19 @@ namespace caskwell {
 namespace {
 
 constexpr int pictureHeight = 280;
+
+// `text` in `room`, at `pixelSize` or smaller where that would be cut off.
+void drawFitted(QPainter& painter, const QRect& room, int pixelSize, bool bold,
+                const QString& text) {
+    QFont font = painter.font();
+    font.setBold(bold);
+    // Whatever font the system gives: smaller rather than cut off.
+    font.setPixelSize(pixelSize);
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > room.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
 
 } // namespace
 
@@ -46,18 +60,11 @@ void SplashWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, pictureHeight, width(), height() - pictureHeight), Qt::white);
 
     programIcon().paint(&painter, QRect(40, 90, 96, 96));
-    QFont font = painter.font();
-    font.setPixelSize(34);
-    font.setBold(true);
-    painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(160, 90, 280, 50), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8(apptext::windowTitle));
-    font.setPixelSize(16);
-    font.setBold(false);
-    painter.setFont(font);
-    painter.drawText(QRect(160, 140, 280, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8("1688宝贝一键生成数据包"));
+    drawFitted(painter, QRect(160, 90, width() - 180, 50), 34, true,
+               QString::fromUtf8(apptext::windowTitle));
+    drawFitted(painter, QRect(160, 140, width() - 180, 40), 16, false,
+               QString::fromUtf8("1688宝贝一键生成数据包"));
 }
 
 } // namespace caskwell

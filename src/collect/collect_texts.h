@@ -6,11 +6,16 @@
 
 namespace caskwell::collecttext {
 
-inline constexpr std::string_view itemNotFound = "  地址输入不正确，未识别到宝贝！\r\n";
-inline constexpr std::string_view listAddressWrong = "  分类地址输入不正确，未识别到宝贝！\r\n";
-inline constexpr std::string_view listPageEmpty = "  店铺地址输入不正确，未识别到宝贝！1\r\n";
-inline constexpr std::string_view shopAddressWrong = "  店铺地址输入不正确，未识别到宝贝！\r\n";
+// These four are followed by addressNamed and the address.
+inline constexpr std::string_view itemNotFound = "  地址输入不正确，未识别到宝贝！";
+inline constexpr std::string_view listAddressWrong = "  分类地址输入不正确，未识别到宝贝！";
+inline constexpr std::string_view listPageEmpty = "  店铺地址输入不正确，未识别到宝贝！1";
+inline constexpr std::string_view shopAddressWrong = "  店铺地址输入不正确，未识别到宝贝！";
+inline constexpr std::string_view addressNamed = "地址：";
+inline constexpr std::string_view blankLine = "（空行）"; // in place of the address
 inline constexpr std::string_view nothingInCategory = "  该分类未识别到宝贝！\r\n";
+// A download that failed, before the words of its outcome (they name the address).
+inline constexpr std::string_view pageNotRead = "  未能读取页面，";
 
 // The address box.
 inline constexpr std::string_view itemPrompt = "请输入宝贝地址";

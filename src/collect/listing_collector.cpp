@@ -5,6 +5,7 @@
 #include "collect/list_address.h"
 #include "collect/list_page.h"
 #include "collect/pasted_lines.h"
+#include "result/outcome_words.h"
 #include "text/gbk_codec.h"
 #include "text/log_time.h"
 #include "text/text_search.h"
@@ -23,6 +24,17 @@ bool stopped() {
     return gate && gate->cancelled();
 }
 
+// A download that failed: its words name the address and the reason.
+std::string notReadLine(const Download& download) {
+    return std::string(collecttext::pageNotRead) + outcomeWords(download.outcome) + "\r\n";
+}
+
+// A text that ends with "！" followed by the address it is about.
+std::string namedLine(std::string_view text, std::string_view address) {
+    return std::string(text) + std::string(collecttext::addressNamed) + std::string(address) +
+           "\r\n";
+}
+
 } // namespace
 
 ListingCollector::ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts)
@@ -32,6 +44,11 @@ void ListingCollector::addToList(std::string_view addressBox) {
     if (trimText(addressBox).empty())
         return;
     rowsAtStart_ = list_.size();
+    skipped_ = 0;
+    offerIds_.clear();
+    for (const ItemEntry& entry : list_.entries())
+        if (!entry.offerId.empty())
+            offerIds_.insert(entry.offerId);
     state_.listKind = ListKind::None;
     state_.listKey.clear();
     switch (mode_) {
@@ -47,6 +64,17 @@ void ListingCollector::addToList(std::string_view addressBox) {
     case CollectMode::None:
         break;
     }
+    if (skipped_ > 0 && !stopped())
+        log("  已跳过 " + std::to_string(skipped_) + " 个列表中已有的宝贝\r\n");
+}
+
+bool ListingCollector::appendNew(ItemEntry entry) {
+    if (!entry.offerId.empty() && !offerIds_.insert(entry.offerId).second) {
+        ++skipped_;
+        return false;
+    }
+    list_.append(std::move(entry));
+    return true;
 }
 
 void ListingCollector::collectItems(std::string_view addressBox) {
@@ -59,27 +87,38 @@ void ListingCollector::collectItems(std::string_view addressBox) {
     for (const std::string& address : addresses) {
         if (stopped())
             return;
-        std::string body = fetch(address).body;
-        if (body.empty() && !stopped())
-            body = fallbackFetch(address).body;
+        if (address.empty()) {
+            // Nothing to download: the line was blank.
+            ++progress.done;
+            log(namedLine(collecttext::itemNotFound, collecttext::blankLine));
+            host_.showProgress(progress);
+            continue;
+        }
+        Download download = fetch(address);
+        if (download.body.empty() && !stopped()) {
+            // The first failure is the one told when the second try brings nothing either.
+            Download second = fallbackFetch(address);
+            if (!second.body.empty() || download.ok())
+                download = std::move(second);
+        }
         if (stopped())
             return;
         ++progress.done;
-        const std::string page = pageText(body);
+        const std::string page = pageText(download.body);
         std::string offerId = textBetween(page, "offer_id:\"", "\",", 0, true);
         if (isOfferId(offerId)) {
             std::string title = textBetween(page, "<title>", "</title>", 0, true);
             if (title.empty())
                 title = textBetween(page, "<title >", "</title>", 0, true);
             if (!trimText(title).empty()) {
-                list_.append({std::move(title), {}, address, std::move(offerId)});
-                host_.setItemCount(list_.size());
+                if (appendNew({std::move(title), {}, address, std::move(offerId)}))
+                    host_.setItemCount(list_.size());
                 progress.itemsFound = itemsFound();
                 host_.showProgress(progress);
                 continue;
             }
         }
-        log(collecttext::itemNotFound);
+        log(download.ok() ? namedLine(collecttext::itemNotFound, address) : notReadLine(download));
         host_.showProgress(progress);
     }
 }
@@ -89,12 +128,15 @@ void ListingCollector::collectList(std::string_view address) {
     state_.listKind = list.kind;
     state_.listKey = std::move(list.key);
     if (state_.listKey.empty()) {
-        log(collecttext::listAddressWrong);
+        log(namedLine(collecttext::listAddressWrong, address));
         return;
     }
-    const std::string page = pageText(fetch(address).body);
+    const Download download = fetch(address);
+    if (stopped())
+        return;
+    const std::string page = pageText(download.body);
     if (page.empty()) {
-        log(collecttext::listPageEmpty);
+        log(download.ok() ? namedLine(collecttext::listPageEmpty, address) : notReadLine(download));
         return;
     }
     state_.shopHost = addressHost(address);
@@ -111,12 +153,16 @@ void ListingCollector::collectShop(std::string_view address) {
     state_.shopHost = addressHost(address);
     const std::string& host = state_.shopHost;
     if (host.empty() || host == hosts_.itemDetailHost || host == hosts_.tmallDetailHost) {
-        log(collecttext::shopAddressWrong);
+        log(namedLine(collecttext::shopAddressWrong, address));
         return;
     }
-    const std::string page = pageText(fetch("http://" + host + "/page/offerlist.htm").body);
+    const Download download = fetch("http://" + host + "/page/offerlist.htm");
+    if (stopped())
+        return;
+    const std::string page = pageText(download.body);
     if (page.empty()) {
-        log(collecttext::shopAddressWrong);
+        log(download.ok() ? namedLine(collecttext::shopAddressWrong, address)
+                          : notReadLine(download));
         return;
     }
     const FirstPageCounts counts = shopFirstPageCounts(page);
@@ -154,18 +200,22 @@ void ListingCollector::crawlPages(int workerNumber) {
         if (stopped())
             return;
         const int pageNumber = ++state_.pagesDone;
-        const std::string page = pageText(fetch(listPageAddress(mode_, state_, pageNumber)).body);
+        const Download download = fetch(listPageAddress(mode_, state_, pageNumber));
         if (stopped())
             return;
+        const std::string page = pageText(download.body);
         host_.processEvents();
         log(worker + "  正在读取宝贝列表 第：  " + std::to_string(pageNumber) + " /" +
             std::to_string(state_.lastPage) + " 页\r\n");
         for (ItemEntry& entry : reader.read(page)) {
-            list_.append(std::move(entry));
+            appendNew(std::move(entry));
             host_.processEvents();
         }
         const std::size_t rows = list_.size();
-        log(worker + "  读取成功，成功提取了：  " + std::to_string(rows) + "  个宝贝\r\n");
+        if (download.ok())
+            log(worker + "  读取成功，成功提取了：  " + std::to_string(rows) + "  个宝贝\r\n");
+        else
+            log(worker + notReadLine(download));
         host_.setItemCount(rows);
         progress.done = state_.pagesDone - startedAt;
         progress.itemsFound = itemsFound();

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace caskwell {
 
@@ -27,9 +28,10 @@ public:
     const CrawlState& crawlState() const { return state_; }
 
     // Collects what `addressBox` names in the current mode, appending rows at the end of the
-    // list without testing for duplicates; every outcome is logged. In single-item mode the box
-    // text "已粘贴多行地址" stands for the pasted lines. Once the calling thread's request gate
-    // is cancelled, nothing more is read or logged.
+    // list; an item whose offer id the list already holds is skipped, and the log says how many
+    // were. Every outcome is logged, a failure with the address and its reason. In single-item
+    // mode the box text "已粘贴多行地址" stands for the pasted lines. Once the calling thread's
+    // request gate is cancelled, nothing more is read or logged.
     void addToList(std::string_view addressBox);
 
     // Reads the list pages after crawlState().pagesDone up to its lastPage, logging with
@@ -41,6 +43,8 @@ private:
     void collectList(std::string_view address);
     void collectShop(std::string_view address);
     void readPages(const std::string& pageCount);
+    // Appends `entry` unless the list holds its offer id already; whether it did.
+    bool appendNew(ItemEntry entry);
     // Rows added since this collection began.
     std::size_t itemsFound() const;
     void log(std::string_view text);
@@ -52,6 +56,8 @@ private:
     std::string pastedLines_;
     CrawlState state_;
     std::size_t rowsAtStart_ = 0;
+    std::unordered_set<std::string> offerIds_; // of the list's rows, for the duplicate test
+    std::size_t skipped_ = 0;                  // items of this collection the list held
 };
 
 } // namespace caskwell

@@ -108,6 +108,22 @@ private slots:
         QCOMPARE(f_->find<QLabel>("itemCount").text(), u("2"));
     }
 
+    // An item the list holds is not added again, and the log says so; an address that gives
+    // no item is named with the reason.
+    void theLogSaysWhatWasSkippedAndWhy() {
+        collect(2, item("600000000001"));
+        collect(2, item("600000000001"));
+        const std::string closed = "http://127.0.0.1:1/offer/1.html";
+        collect(2, closed);
+        QCOMPARE(f_->session->list.size(), std::size_t{1});
+        QCOMPARE(f_->find<QLabel>("itemCount").text(), u("1"));
+        const QString log = f_->find<OperationLog>("operationLog").toPlainText();
+        QVERIFY(log.contains(u("  已跳过 1 个列表中已有的宝贝")));
+        QVERIFY2(
+            log.contains(u("  未能读取页面，无法连接服务器：") + QString::fromStdString(closed)),
+            qPrintable(log));
+    }
+
 private:
     std::string shop(const std::string& name) const {
         return "http://" + name + ".localhost:" + std::to_string(market_->httpPort()) + "/";

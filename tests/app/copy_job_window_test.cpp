@@ -2,6 +2,7 @@
 // job runs and after, pause and continue, stop with each answer, the count label, the log lines
 // in order, the removal of the done rows and the completion window.
 #include "app/completion_window.h"
+#include "app/failed_items_dialog.h"
 #include "app/item_list_view.h"
 #include "app/operation_log.h"
 #include "market/market.h"
@@ -288,6 +289,34 @@ private slots:
         QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));
     }
 
+    // The first failed items' reasons in the owner's words, in list order; the rest counted.
+    void completionWindowGivesTheFirstReasons() {
+        std::vector<ItemOutcome> failed;
+        for (int number : {5, 2, 9, 4, 7}) {
+            ItemOutcome item;
+            item.itemNumber = number;
+            item.reason =
+                "下载超时：http://detail.example/offer/" + std::to_string(number) + ".html";
+            failed.push_back(item);
+        }
+        JobCounts counts{10, 5, 5};
+        CompletionWindow window(counts, 0, failedInListOrder(failed));
+        QStringList reasons;
+        for (const QLabel* line : window.findChildren<QLabel*>("failureReason"))
+            reasons << line->toolTip();
+        QCOMPARE(reasons, (QStringList{u("下载超时：http://detail.example/offer/2.html"),
+                                       u("下载超时：http://detail.example/offer/4.html"),
+                                       u("下载超时：http://detail.example/offer/5.html")}));
+        QCOMPARE(window.findChild<QLabel*>("moreFailedLine")->text(),
+                 u("  另有 2 个，见“失败宝贝”"));
+
+        // Without failures there is nothing of the kind.
+        CompletionWindow clean(JobCounts{3, 3, 0}, 0, {});
+        QVERIFY(clean.findChildren<QLabel*>("failureReason").isEmpty());
+        QVERIFY(!clean.findChild<QLabel*>("moreFailedLine"));
+        QCOMPARE(clean.width(), 212);
+    }
+
 private:
     std::string package() const { return f_->path("out/package.csv"); }
 
@@ -334,7 +363,7 @@ private:
             qPrintable(progress));
         QCOMPARE(progress.contains(u("未开始：%1").arg(notStarted)), notStarted > 0);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(window->pos(), QPoint(screen.x() + screen.width() - 212 - 10,
+        QCOMPARE(window->pos(), QPoint(screen.x() + screen.width() - window->width() - 10,
                                        screen.y() + screen.height() - window->height() - 30));
     }
 

@@ -58,6 +58,10 @@ private slots:
         QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));
 
         QCOMPARE(f_->find<QLabel>("progressText").text(), u("已完成：3/3  成功：2  失败：1"));
+        // The completion window gives the failure in the same words as the list below.
+        const QList<QLabel*> reasons = completionWindow()->findChildren<QLabel*>("failureReason");
+        QCOMPARE(reasons.size(), 1);
+        QCOMPARE(reasons.first()->toolTip(), u("宝贝页面下载失败"));
         auto& bar = f_->find<QProgressBar>("progressBar");
         QCOMPARE(bar.maximum(), 3);
         QCOMPARE(bar.value(), 3);

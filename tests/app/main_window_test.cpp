@@ -11,6 +11,7 @@
 #include "url_recorder.h"
 #include "window_fixture.h"
 #include "window_test_support.h"
+#include "xdg_open_stand_in.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -415,7 +416,7 @@ private slots:
         QTEST(choice.refused, "refused");
     }
 
-    void refusedSavePathEmptiesTheBox() {
+    void refusedSavePathKeepsTheBox() {
         WindowFixture f;
         SeenMessage refused;
         chooseInFileDialog(QString::fromStdString(f.path(".csv")));
@@ -480,6 +481,7 @@ private slots:
         f.session->list.append({"本地文件", "", "file:///etc/passwd", "5"});
         auto& view = f.find<ItemListView>("itemList");
         QVERIFY(waitFor([&] { return view.model()->rowCount() == 5; }));
+        const XdgOpenStandIn noXdgOpen;
         UrlRecorder handlers({"http", "https", "file"});
 
         const auto makeCurrent = [&](int row) {
@@ -500,6 +502,10 @@ private slots:
         QCOMPARE(sheet.filename().string(), std::string("temp.xlsx"));
         QVERIFY(std::filesystem::exists(sheet));
         QCOMPARE(handlers.opened.last(), QUrl::fromLocalFile(QString::fromStdString(sheet)));
+        // The log says where the sheet went.
+        QVERIFY(f.find<QPlainTextEdit>("operationLog")
+                    .toPlainText()
+                    .contains(u("宝贝列表已保存为表格：") + QString::fromStdString(sheet)));
     }
 
     void listMenuOpensAtThePointer() {
@@ -524,7 +530,8 @@ private slots:
         view.selectionModel()->setCurrentIndex(view.model()->index(0, 0),
                                                QItemSelectionModel::ClearAndSelect |
                                                    QItemSelectionModel::Rows);
-        // No handler is registered for web addresses here.
+        // No handler is registered for web addresses here, and there is no xdg-open.
+        const XdgOpenStandIn noXdgOpen;
         SeenMessage seen;
         closeNextMessage(seen);
         chooseFromListMenu(view, "用IE打开宝贝链接");
@@ -533,11 +540,67 @@ private slots:
                  u("系统中没有可以打开网页地址的程序：http://detail.example/offer/1.html"));
     }
 
+    // xdg-open is run with the address or file as its one argument; the toolkit would count its
+    // start as opened, so its exit status is what tells.
+    void xdgOpenFailureIsReported_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message"); // %1: the address or the sheet; empty: none
+        QTest::newRow("address opened") << u("用IE打开宝贝链接") << 0 << QString();
+        QTest::newRow("no program for the address")
+            << u("用IE打开宝贝链接") << 3
+            << u("无法打开网页地址（xdg-open 退出码 3：找不到打开它的程序）：%1");
+        QTest::newRow("sheet opened") << u("用EXCEL打开宝贝列表") << 0 << QString();
+        QTest::newRow("no program for the sheet")
+            << u("用EXCEL打开宝贝列表") << 4
+            << u("表格已保存，但无法打开它（xdg-open 退出码 4：打开失败）：%1");
+        QTest::newRow("unknown status") << u("用EXCEL打开宝贝列表") << 9
+                                        << u("表格已保存，但无法打开它（xdg-open 退出码 9）：%1");
+    }
+    void xdgOpenFailureIsReported() {
+        QFETCH(QString, command);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        WindowFixture f;
+        // Characters a shell would act on reach xdg-open as they are.
+        const QString address = u("http://detail.example/offer/1.html?a=1&b=$(x)");
+        f.session->list.append({"连衣裙", "", address.toStdString(), "1"});
+        auto& view = f.find<ItemListView>("itemList");
+        QVERIFY(waitFor([&] { return view.model()->rowCount() == 1; }));
+        view.selectionModel()->setCurrentIndex(view.model()->index(0, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+        const XdgOpenStandIn xdgOpen(exitCode);
+        SeenMessage seen;
+        QPointer<QTimer> watch = whenModal("messageBox", [&seen](QWidget& box) {
+            seen = {box.findChild<QLabel*>("qt_msgbox_label")->text(), box.windowTitle()};
+            clickButton(box, u("确定"));
+        });
+        chooseFromListMenu(view, command.toUtf8().constData());
+
+        const bool sheet = command == u("用EXCEL打开宝贝列表");
+        const QString opened =
+            sheet ? QString::fromStdString(f.session->home.spreadsheetFile()) : address;
+        QVERIFY(waitFor([&] { return xdgOpen.arguments() == QStringList{opened}; }));
+        auto& log = f.find<QPlainTextEdit>("operationLog");
+        if (message.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(seen.text.isEmpty());
+            delete watch;
+            QVERIFY(!log.toPlainText().contains(u("无法打开")));
+            return;
+        }
+        QVERIFY(waitFor([&] { return !seen.text.isEmpty(); }));
+        QCOMPARE(seen.text, message.arg(opened));
+        QVERIFY(log.toPlainText().contains(message.arg(opened)));
+    }
+
     void unwritableSpreadsheetIsReportedNotOpened() {
         WindowFixture f;
         f.session->list.append(sampleRows()[0]);
         // A folder where the file should go.
         std::filesystem::create_directories(f.session->home.spreadsheetFile());
+        const XdgOpenStandIn noXdgOpen;
         UrlRecorder handlers({"file"});
         SeenMessage seen;
         closeNextMessage(seen);

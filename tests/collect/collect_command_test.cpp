@@ -84,10 +84,12 @@ TEST_F(CollectCommandTest, AppendsTheCollectedRowsToTheListFile) {
     const CliRun itemRun =
         collect({"collect", "--mode", "item", "--list", listFile, first, failing, first});
     EXPECT_EQ(itemRun.exitCode, 0) << itemRun.err;
-    EXPECT_NE(itemRun.out.find("  地址输入不正确，未识别到宝贝！\n"), std::string::npos);
+    EXPECT_NE(itemRun.out.find("  地址输入不正确，未识别到宝贝！地址：" + failing + "\n"),
+              std::string::npos)
+        << itemRun.out;
+    EXPECT_NE(itemRun.out.find("  已跳过 1 个列表中已有的宝贝\n"), std::string::npos);
     std::vector<ItemEntry> expected = shopRows;
     expected.push_back({"标题标签带空格的样品", "", first, "9000001"});
-    expected.push_back(expected.back());
     EXPECT_EQ(listed(), expected);
     const std::string bytes = readFileBytes(listFile).value_or("");
     EXPECT_TRUE(bytes.ends_with("9000001.html\r\n"));

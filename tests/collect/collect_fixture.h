@@ -5,6 +5,7 @@
 #include "collect/collect_host.h"
 #include "collect/listing_collector.h"
 #include "market/sample_services.h"
+#include "result/outcome_words.h"
 #include "support/market_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace caskwell::testing {
@@ -97,6 +99,18 @@ inline std::string readLine(std::size_t rows) {
 }
 inline std::string doneLine(std::size_t rows) {
     return "  宝贝下载完成 【共提取了：  " + std::to_string(rows) + "  个宝贝】\r\n";
+}
+
+// A line that names the address it is about, after one of the "未识别到宝贝！" texts.
+inline std::string namedLine(std::string_view text, const std::string& address) {
+    return std::string(text) + "地址：" + address + "\r\n";
+}
+// A download of `address` that failed as `kind`.
+inline std::string notReadLine(OutcomeKind kind, const std::string& address) {
+    return "  未能读取页面，" + outcomeWords(outcomeOf(kind, address)) + "\r\n";
+}
+inline std::string skippedLine(std::size_t count) {
+    return "  已跳过 " + std::to_string(count) + " 个列表中已有的宝贝\r\n";
 }
 
 // The titles a sample shop's list shows on pages `first` to `last`: "<shop> <list> 第p页第i件".

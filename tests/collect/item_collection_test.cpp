@@ -1,11 +1,15 @@
 #include "collect_fixture.h"
 
 #include "collect/collect_texts.h"
+#include "web/web_limits.h"
 
 namespace caskwell::testing {
 namespace {
 
-const std::string notFound(collecttext::itemNotFound);
+// "未识别到宝贝" about `address`.
+std::string notFound(const std::string& address) {
+    return namedLine(collecttext::itemNotFound, address);
+}
 
 TEST_F(CollectorTest, EachPastedLineIsCollectedOnItsOwn) {
     const std::string spaced = http("/offer/9000001.html");
@@ -18,8 +22,8 @@ TEST_F(CollectorTest, EachPastedLineIsCollectedOnItsOwn) {
         http("/offer/9000004.html"), // a title, but an offer id that is no digits
         secondTry,
         http("/diag/fail"), // no answer at all
-        spaced,
-        "", // the line break ending the paste leaves one more, empty line
+        spaced,             // the offer id is in the list already
+        "",                 // the line break ending the paste leaves one more, empty line
     };
     std::string pasted;
     for (const std::string& line : lines)
@@ -29,20 +33,25 @@ TEST_F(CollectorTest, EachPastedLineIsCollectedOnItsOwn) {
     collector.addToList(pasted);
 
     // The title tag of 9000001 is written "<title >".
-    const ItemEntry withSpacedTag{"标题标签带空格的样品", "", spaced, "9000001"};
     EXPECT_EQ(list.entries(),
-              (std::vector<ItemEntry>{withSpacedTag,
-                                      {"第二次才下载到的样品", "", secondTry, "9000002"},
-                                      withSpacedTag}));
-    EXPECT_EQ(host.logTexts(), (std::vector<std::string>{notFound, notFound, notFound, notFound}));
-    EXPECT_EQ(host.itemCount, 3u);
+              (std::vector<ItemEntry>{{"标题标签带空格的样品", "", spaced, "9000001"},
+                                      {"第二次才下载到的样品", "", secondTry, "9000002"}}));
+    EXPECT_EQ(host.logTexts(), (std::vector<std::string>{
+                                   notFound(http("/offer/9000003.html")),
+                                   notFound(http("/offer/9000004.html")),
+                                   notReadLine(OutcomeKind::CutBody, http("/diag/fail")),
+                                   notFound("（空行）"),
+                                   skippedLine(1),
+                               }));
+    EXPECT_EQ(host.itemCount, 2u);
+    EXPECT_EQ(host.progress.back().itemsFound, 2u);
     EXPECT_EQ(collector.pastedLines(), pasted);
 }
 
 TEST_F(CollectorTest, PlaceholderStandsForTheLinesOfThePasteWindow) {
-    const std::string address = http("/offer/9000001.html");
     collector.setMode(CollectMode::SingleItem);
-    collector.setPastedLines(address + "\r\n" + address);
+    collector.setPastedLines(http("/offer/9000001.html") + "\r\n" +
+                             http("/offer/9000002.html?visit=placeholder"));
     collector.addToList(collecttext::pastedPlaceholder);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_TRUE(host.log.empty());
@@ -50,16 +59,35 @@ TEST_F(CollectorTest, PlaceholderStandsForTheLinesOfThePasteWindow) {
     // Anything else typed into the box replaces the pasted lines.
     collector.addToList(http("/offer/9000003.html"));
     EXPECT_EQ(collector.pastedLines(), http("/offer/9000003.html"));
-    EXPECT_EQ(host.logTexts(), std::vector<std::string>{notFound});
+    EXPECT_EQ(host.logTexts(), std::vector<std::string>{notFound(http("/offer/9000003.html"))});
     EXPECT_EQ(list.size(), 2u);
 }
 
-TEST_F(CollectorTest, AddressOfNoItemPageIsReported) {
+// A page that was read but holds no item is told apart from one that could not be read, and
+// either names its address.
+TEST_F(CollectorTest, AddressOfNoItemPageIsReportedWithItsReason) {
+    WebLimits limits = shortLimits();
+    limits.pageBytes = 1 << 20;
+    setWebLimits(limits);
+    const std::string huge = http("/offer/666000000006.html"); // announces 8 GiB
+    const std::string closedPort = "http://127.0.0.1:1/offer/1.html";
+    struct Case {
+        std::string address;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {shop("shop1", "/page/offerlist.htm"), notFound(shop("shop1", "/page/offerlist.htm"))},
+        {http("/diag/echo"), notFound(http("/diag/echo"))},
+        {http("/offer/unknown.html"), notFound(http("/offer/unknown.html"))}, // a 404 page
+        {huge, "  未能读取页面，下载超过大小上限（1 MB）：" + huge + "\r\n"},
+        {closedPort, notReadLine(OutcomeKind::NoConnection, closedPort)},
+    };
     collector.setMode(CollectMode::SingleItem);
-    for (const std::string& address :
-         {shop("shop1", "/page/offerlist.htm"), http("/diag/echo"), http("/offer/unknown.html")})
-        collector.addToList(address);
-    EXPECT_EQ(host.logTexts(), (std::vector<std::string>{notFound, notFound, notFound}));
+    for (const Case& c : cases) {
+        host.log.clear();
+        collector.addToList(c.address);
+        EXPECT_EQ(host.logTexts(), std::vector<std::string>{c.line}) << c.address;
+    }
     EXPECT_EQ(list.size(), 0u);
 }
 

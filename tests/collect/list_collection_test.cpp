@@ -74,13 +74,18 @@ TEST_F(CollectorTest, ListsThatCannotBeReadSayWhy) {
         std::string address;
         std::vector<std::string> log;
     };
-    const std::string notRecognised(collecttext::listAddressWrong);
+    const auto notRecognised = [](const std::string& address) {
+        return Case{address, {namedLine(collecttext::listAddressWrong, address)}};
+    };
+    const std::string noShop = shop("nosuch", "/search.htm?&scid=5&");
+    const std::string closedPort = "http://127.0.0.1:1/search.htm?&scid=5&";
     const std::vector<Case> cases{
         // The scid must stand between "&" and "&".
-        {shop("shop3", "/search.htm?scid=5&viewType=grid"), {notRecognised}},
-        {shop("shop3", "/search.htm?&search=y&scid=5"), {notRecognised}},
-        {shop("shop3", "/search.htm?&SCID=5&"), {notRecognised}},
-        {shop("nosuch", "/search.htm?&scid=5&"), {std::string(collecttext::listPageEmpty)}},
+        notRecognised(shop("shop3", "/search.htm?scid=5&viewType=grid")),
+        notRecognised(shop("shop3", "/search.htm?&search=y&scid=5")),
+        notRecognised(shop("shop3", "/search.htm?&SCID=5&")),
+        {noShop, {namedLine(collecttext::listPageEmpty, noShop)}},
+        {closedPort, {notReadLine(OutcomeKind::NoConnection, closedPort)}},
         {shop("empty", "/search.htm?&scid=5&"),
          {foundLine("0"), std::string(collecttext::nothingInCategory)}},
     };

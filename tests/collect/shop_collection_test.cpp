@@ -49,6 +49,31 @@ TEST_F(CollectorTest, ShopOfThreePagesGivesEveryItemOnceInPageOrderWithPrices) {
     EXPECT_EQ(state.lastPage, 3);
 }
 
+// An item the list holds already (by its offer id) is not added again, and the log counts it.
+TEST_F(CollectorTest, ItemsTheListHoldsAreSkippedAndCounted) {
+    const std::string held = market::sampleOfferId(4);
+    list.append({"已有的宝贝", "", "http://e/offer/" + held + ".html", held});
+    collector.setMode(CollectMode::Shop);
+    collector.addToList(shop("shop3"));
+    ASSERT_EQ(list.size(), 15u);
+    EXPECT_EQ(list.at(0).title, "已有的宝贝");
+    std::set<std::string> offerIds;
+    for (const ItemEntry& entry : list.entries())
+        offerIds.insert(entry.offerId);
+    EXPECT_EQ(offerIds.size(), 15u);
+    EXPECT_EQ(host.logTexts().back(), skippedLine(1));
+    EXPECT_EQ(host.progress.back().itemsFound, 14u);
+
+    // The same shop again adds nothing.
+    host.log.clear();
+    collector.addToList(shop("shop3"));
+    EXPECT_EQ(list.size(), 15u);
+    const std::vector<std::string> log = host.logTexts();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], doneLine(15));
+    EXPECT_EQ(log.back(), skippedLine(15));
+}
+
 // A collection's gate that is called off from outside, as "停止" does.
 class StopGate : public RequestGate {
 public:
@@ -94,7 +119,9 @@ TEST_F(CollectorTest, ShopsReadInEveryLayoutAndCountForm) {
         std::vector<std::string> log;
         std::size_t rows;
     };
-    const std::string wrong(collecttext::shopAddressWrong);
+    const auto wrong = [](const std::string& address) {
+        return Case{address, {namedLine(collecttext::shopAddressWrong, address)}, 0};
+    };
     const std::vector<Case> cases{
         {shop("shop1"),
          {foundLine("4"), pagesLine("1"), readingLine(1, 1), readLine(4), doneLine(4)},
@@ -116,11 +143,15 @@ TEST_F(CollectorTest, ShopsReadInEveryLayoutAndCountForm) {
         {shop("pager"),
          {foundLine("3"), pagesLine("1"), readingLine(1, 1), readLine(3), doneLine(3)},
          3},
-        {shop("nosuch"), {wrong}, 0},
-        {"http://" + shopHost("shop3"), {wrong}, 0},
-        {"http://" + hosts.itemDetailHost + "/page/offerlist.htm", {wrong}, 0},
-        {"http://" + hosts.tmallDetailHost + "/item.htm", {wrong}, 0},
-        {"shop3.localhost/", {wrong}, 0},
+        wrong(shop("nosuch")),
+        wrong("http://" + shopHost("shop3")),
+        wrong("http://" + hosts.itemDetailHost + "/page/offerlist.htm"),
+        wrong("http://" + hosts.tmallDetailHost + "/item.htm"),
+        wrong("shop3.localhost/"),
+        // A shop that cannot be reached is told as such.
+        {"http://127.0.0.1:1/",
+         {notReadLine(OutcomeKind::NoConnection, "http://127.0.0.1:1/page/offerlist.htm")},
+         0},
     };
     for (const Case& c : cases) {
         ItemList rows;

@@ -3,6 +3,7 @@
 #include "market/sample_items.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace caskwell::market {
@@ -44,7 +45,11 @@ std::string sampleOfferId(std::size_t index) {
                 ids.push_back(item.offerId);
         return ids;
     }();
-    return offerIds.empty() ? std::string() : offerIds[index % offerIds.size()];
+    if (index < offerIds.size())
+        return offerIds[index];
+    // A shop lists each offer once: the items of a long list past the sample ones have ids of
+    // their own, which the marketplace does not know.
+    return std::to_string(880'000'000'000 + index);
 }
 
 } // namespace caskwell::market

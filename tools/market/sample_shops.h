@@ -51,8 +51,9 @@ struct SampleShop {
 std::optional<SampleShop> findSampleShop(std::string_view name);
 
 // The offer id shown for item `index` (from 0) of a list: the sample items (sample_items.h) that
-// copy plainly, in turn, so that a collected list can be copied. Left out are the item that asks
-// for the security check and items without a title.
+// copy plainly, so that a collected list can be copied, then ids no sample item has (a list
+// longer than the sample items). Left out are the item that asks for the security check and items
+// without a title.
 std::string sampleOfferId(std::size_t index);
 
 } // namespace caskwell::market
