@@ -107,6 +107,9 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
             return ResumeAnswer::Resume;
         return askResumeQuestion(this, rows);
     });
+    job_.setExistingPackageQuestion([this](const std::string& packagePath) {
+        return askExistingPackage(this, QString::fromStdString(packagePath));
+    });
     resize(703, 625);
     tabs_->setCurrentIndex(static_cast<int>(MainTab::Start));
     restoreWorkList();

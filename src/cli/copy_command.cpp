@@ -31,6 +31,8 @@ struct CopyArguments {
     RunOptionFlags runOptions;
     bool updateList = false;
     bool resume = false;
+    bool append = false;
+    bool overwrite = false;
 };
 
 // The package path of --out: ".csv" added to a file name without any ".", refused when the
@@ -145,6 +147,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
                 session->itemEngines());
     job.setPackagePath(savePath);
     job.setResumeQuestion(resumeQuestionFromFlag(args.resume));
+    job.setExistingPackageQuestion(existingPackageQuestionFromFlags(args.append, args.overwrite));
     StopSignals signals;
     if (!job.start())
         return exitRefused;
@@ -190,6 +193,10 @@ void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode) 
                    "rewrite the list file with the rows that were not copied");
     copy->add_flag("--resume", args->resume,
                    "continue the unfinished job of this package (same --list and --out)");
+    CLI::Option* append = copy->add_flag(
+        "--append", args->append, "add the new rows to the package already at --out");
+    copy->add_flag("--overwrite", args->overwrite, "replace the package already at --out")
+        ->excludes(append);
     copy->callback([&home, &exitCode, args] { exitCode = runCopy(home, *args); });
 }
 

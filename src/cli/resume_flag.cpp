@@ -14,4 +14,18 @@ ResumeQuestion resumeQuestionFromFlag(bool resume) {
     };
 }
 
+ExistingPackageQuestion existingPackageQuestionFromFlags(bool append, bool overwrite) {
+    return [append, overwrite](const std::string& packagePath) {
+        if (append)
+            return ExistingPackageAnswer::Append;
+        if (overwrite)
+            return ExistingPackageAnswer::Overwrite;
+        std::cerr << "数据包已存在：" << packagePath
+                  << "\n加 --append 把新宝贝追加到该数据包，或加 --overwrite 覆盖它（已有的宝贝随之"
+                     "丢失）。"
+                  << std::endl;
+        return ExistingPackageAnswer::Refuse;
+    };
+}
+
 } // namespace caskwell

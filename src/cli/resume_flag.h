@@ -1,6 +1,8 @@
 #pragma once
-// --resume of caskwell-cli copy: what the job does with an unfinished journal of its package.
+// --resume, --append and --overwrite of caskwell-cli copy: what the job does with an unfinished
+// journal of its package, and with a package already at --out.
 
+#include "job/copy_job.h"
 #include "job/job_journal.h"
 
 namespace caskwell {
@@ -8,5 +10,9 @@ namespace caskwell {
 // With `resume` the job goes on from the journal; without it the start is refused and standard
 // error says how to go on.
 ResumeQuestion resumeQuestionFromFlag(bool resume);
+
+// With `append` the new rows are added to the package, with `overwrite` it is replaced; without
+// either the start is refused and standard error says so.
+ExistingPackageQuestion existingPackageQuestionFromFlags(bool append, bool overwrite);
 
 } // namespace caskwell

@@ -3,7 +3,9 @@
 #include "job/default_package_path.h"
 #include "job/job_texts.h"
 #include "job/package_check_log.h"
+#include "job/package_base.h"
 #include "job/package_folder.h"
+#include "job/package_lock.h"
 #include "job/work_gate.h"
 #include "job/worker_slot.h"
 #include "package/link_handling.h"
@@ -38,6 +40,8 @@ struct CopyJob::Run {
     std::vector<RowPlace> rowPlaces; // where each row starts, to write a resumed job in list order
 
     std::unique_ptr<JobJournal> journal; // null without a package path
+    std::unique_ptr<PackageLock> lock;   // held from the start until the run has ended
+    std::optional<std::string> appendBase; // the old package the rows are added to
 
     JobCounts counts() {
         std::lock_guard lock(jobLock);
@@ -159,6 +163,11 @@ bool CopyJob::start() {
         host_.showMessage(folder.reason(), std::string(jobtext::hintTitle));
         return false;
     }
+    Result<std::unique_ptr<PackageLock>> lock = PackageLock::take(packagePath);
+    if (!lock) {
+        host_.showMessage(lock.reason(), std::string(jobtext::hintTitle));
+        return false;
+    }
 
     if (!settings_.snapshot().loginPromptShown) {
         host_.showMessage(std::string(jobtext::loginPrompt),
@@ -196,8 +205,37 @@ bool CopyJob::start() {
         unfinished.reset();
     }
 
-    // A resumed job keeps the package kind of its rows.
-    const OutputMode mode = unfinished ? unfinished->mode : chosenMode;
+    // A resumed job keeps the package kind of its rows and the package it adds them to.
+    const OutputMode mode = unfinished ? unfinished->header.mode : chosenMode;
+    std::optional<std::string> appendBase;
+    if (unfinished && unfinished->header.appendTo) {
+        Result<std::string> base = readRecordedBase(packagePath, *unfinished->header.appendTo);
+        if (!base) {
+            host_.showMessage(base.reason(), std::string(jobtext::hintTitle));
+            return false;
+        }
+        appendBase = std::move(*base);
+    } else if (!unfinished && packageExists(packagePath)) {
+        const ExistingPackageAnswer answer = existingPackageQuestion_
+                                                 ? existingPackageQuestion_(packagePath)
+                                                 : ExistingPackageAnswer::Refuse;
+        if (answer == ExistingPackageAnswer::Refuse) {
+            if (!existingPackageQuestion_)
+                host_.showMessage(std::string(jobtext::packageExists) + packagePath,
+                                  std::string(jobtext::hintTitle));
+            return false;
+        }
+        if (answer == ExistingPackageAnswer::Append) {
+            Result<std::string> base = readAppendBase(packagePath, mode);
+            if (!base) {
+                host_.showMessage(base.reason(), std::string(jobtext::hintTitle));
+                return false;
+            }
+            appendBase = std::move(*base);
+        }
+    }
+    if (appendBase)
+        host_.appendLog(logTime() + "  新宝贝追加到已有的数据包：" + packagePath + "\r\n");
     if (mode == OutputMode::Taobao && host_.showWizard() == WizardOutcome::Cancelled)
         return false;
 
@@ -216,9 +254,11 @@ bool CopyJob::start() {
     run->imageFolder = imageFolderFor(packagePath);
     std::error_code error;
     std::filesystem::create_directories(run->imageFolder, error);
-    if (!packagePath.empty())
-        run->journal =
-            std::make_unique<JobJournal>(journalPathFor(packagePath), mode, std::move(unfinished));
+    const JournalHeader header{
+        mode, appendBase ? std::optional(appendBaseOf(*appendBase)) : std::nullopt};
+    run->journal = std::make_unique<JobJournal>(journalPath, header, std::move(unfinished));
+    run->lock = std::move(*lock);
+    run->appendBase = std::move(appendBase);
     run_ = run;
     {
         std::lock_guard lock(stateMutex_);
@@ -310,7 +350,10 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
         log(countLine);
 
     const std::string& path = run.packagePath;
-    const Result<void> written = writePackage(path, packageBytes(run.mode, text));
+    const std::optional<std::string> bytes =
+        run.appendBase ? appendedPackageBytes(run.mode, *run.appendBase, text)
+                       : packageBytes(run.mode, text);
+    const Result<void> written = writePackage(path, bytes.value_or(""));
     run.packageWritten = written.ok();
     for (const std::string& line : writeLogLines(written, path))
         log(line);
@@ -345,6 +388,7 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
         counts.failed = counts.total;
         counts.packageWritten = false;
     }
+    run.lock.reset();
     host_.setItemCount(list_.size());
     host_.showCompletionWindow(counts);
     host_.setIdleControls();
@@ -406,6 +450,9 @@ bool CopyJob::stop(StopAnswer answer) {
         finish(*run_, {});
         return true;
     }
+    if (run_->journal)
+        run_->journal->close();
+    run_->lock.reset();
     host_.setIdleControls();
     becomeIdle();
     return true;

@@ -13,6 +13,7 @@
 #include "job/job_journal.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,13 @@
 #include <vector>
 
 namespace caskwell {
+
+// What to do when the package path of a start names a package that is already there.
+enum class ExistingPackageAnswer { Append, Overwrite, Refuse };
+// Asked with the package's path; the host tells the user why when it refuses.
+using ExistingPackageQuestion = std::function<ExistingPackageAnswer(const std::string& packagePath)>;
+
+class PackageLock;
 
 class CopyJob {
 public:
@@ -46,6 +54,13 @@ public:
     // Asked at the start when the package has an unfinished journal; without a question such a
     // start is refused.
     void setResumeQuestion(ResumeQuestion question) { resumeQuestion_ = std::move(question); }
+
+    // Asked at the start of a run (not a resumed one) whose package is already there: a run
+    // holds only its own rows, so it never replaces that package unless told to. Without a
+    // question such a start is refused with a message.
+    void setExistingPackageQuestion(ExistingPackageQuestion question) {
+        existingPackageQuestion_ = std::move(question);
+    }
 
     // Where the next run writes its package; none lets that run make a time-stamped path on the
     // desktop. A run that wrote its package to such a path leaves none chosen; a chosen path, and
@@ -96,6 +111,7 @@ private:
     RunOptions& runOptions_;
     ItemEngineFactory engines_;
     ResumeQuestion resumeQuestion_;
+    ExistingPackageQuestion existingPackageQuestion_;
 
     std::shared_ptr<Run> run_;
     std::vector<std::thread> workers_;

@@ -57,7 +57,16 @@ std::string defaultPackagePath(const std::string& desktop, bool bizPackage, cons
     // A folder that cannot be made shows up as a failed write at the end of the run.
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return folder + (bizPackage ? "/aliS" : "/aliT") + timeStampText(now) + ".csv";
+    // Two runs in one second get two packages: a name a package, its journal or its pictures
+    // already have takes "-2", "-3"...
+    const std::string stem = folder + (bizPackage ? "/aliS" : "/aliT") + timeStampText(now);
+    std::string path = stem + ".csv";
+    for (int n = 2; std::filesystem::exists(path, error) ||
+                    std::filesystem::exists(path + ".journal", error) ||
+                    std::filesystem::exists(imageFolderFor(path), error);
+         ++n)
+        path = stem + "-" + std::to_string(n) + ".csv";
+    return path;
 }
 
 std::string imageFolderFor(const std::string& packagePath) {

@@ -15,7 +15,8 @@ std::string desktopDirectory();
 std::string defaultPackageFolder(const std::string& desktop);
 
 // desktop + "/Tamberly生成数据包/" + ("aliS" for a Business Assistant package, else "aliT") +
-// the time stamp + ".csv". Creates the folder.
+// the time stamp + ".csv", or with "-2", "-3"... before ".csv" when a package, journal or image
+// folder of that name is there. Creates the folder.
 std::string defaultPackagePath(const std::string& desktop, bool bizPackage, const std::tm& now);
 
 // The package's image folder: the package's folder followed by its file name cut before the

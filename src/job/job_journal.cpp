@@ -17,7 +17,9 @@ namespace caskwell {
 
 namespace {
 
-constexpr std::string_view magic = "caskwell-journal 1 ";
+constexpr std::string_view magic = "caskwell-journal ";
+constexpr std::string_view version = "2";
+constexpr std::string_view appendKey = "append ";
 
 std::string_view modeName(OutputMode mode) {
     return mode == OutputMode::Biz ? "biz" : "taobao";
@@ -98,7 +100,35 @@ std::string systemReason() {
     return systemErrorText(errno);
 }
 
+// The first line of a journal of `version` and `mode`.
+std::string versionLine(std::string_view journalVersion, OutputMode mode) {
+    return std::string(magic) + std::string(journalVersion) + " " + std::string(modeName(mode)) +
+           "\n";
+}
+
+// The header lines after the first one, up to the first record; false when one is not ours.
+bool readHeaderLines(std::string_view bytes, std::size_t& at, JournalHeader& header) {
+    while (at < bytes.size() && !bytes.substr(at).starts_with("row ")) {
+        const std::size_t end = bytes.find('\n', at);
+        if (end == std::string_view::npos)
+            return false;
+        std::size_t pos = at + appendKey.size();
+        AppendBase base;
+        if (!bytes.substr(at).starts_with(appendKey) || header.appendTo ||
+            !readNumberAt(bytes, pos, ' ', base.length) ||
+            !readNumberAt(bytes, pos, '\n', base.crc, 16) || pos != end + 1)
+            return false;
+        header.appendTo = base;
+        at = end + 1;
+    }
+    return true;
+}
+
 } // namespace
+
+AppendBase appendBaseOf(std::string_view bytes) {
+    return {bytes.size(), checksum(bytes)};
+}
 
 std::string journalPathFor(std::string_view packagePath) {
     return std::string(packagePath) + ".journal";
@@ -127,8 +157,14 @@ std::optional<UnfinishedPackage> findUnfinishedPackage(const std::filesystem::pa
     return newest;
 }
 
-std::string journalHeaderBytes(OutputMode mode) {
-    return std::string(magic) + std::string(modeName(mode)) + "\n";
+std::string journalHeaderBytes(const JournalHeader& header) {
+    std::string bytes = versionLine(version, header.mode);
+    if (header.appendTo) {
+        char sum[9];
+        std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(header.appendTo->crc));
+        bytes += std::string(appendKey) + std::to_string(header.appendTo->length) + " " + sum + "\n";
+    }
+    return bytes;
 }
 
 std::string journalRecordBytes(const JournalRecord& record) {
@@ -153,18 +189,31 @@ std::optional<JournalContents> readJournal(const std::filesystem::path& path) {
         return std::nullopt;
     JournalContents contents;
     const std::size_t lineEnd = bytes->find('\n');
+    // A journal cut inside its header holds no row yet.
+    const auto cutHeader = [&] {
+        return bytes->find("\nrow ") == std::string::npos
+                   ? std::optional(contents)
+                   : std::nullopt;
+    };
     if (lineEnd == std::string::npos) {
-        // A journal cut inside its first line holds no row yet.
-        const bool cutHeader = journalHeaderBytes(OutputMode::Taobao).starts_with(*bytes) ||
-                               journalHeaderBytes(OutputMode::Biz).starts_with(*bytes);
-        return cutHeader ? std::optional(contents) : std::nullopt;
+        for (const OutputMode mode : {OutputMode::Taobao, OutputMode::Biz})
+            if (versionLine(version, mode).starts_with(*bytes))
+                return contents;
+        return std::nullopt;
     }
-    const std::string_view header = std::string_view(*bytes).substr(0, lineEnd + 1);
-    if (header == journalHeaderBytes(OutputMode::Biz))
-        contents.mode = OutputMode::Biz;
-    else if (header != journalHeaderBytes(OutputMode::Taobao))
+    const std::string_view first = std::string_view(*bytes).substr(0, lineEnd + 1);
+    bool known = false;
+    for (const std::string_view journalVersion : {std::string_view("1"), version})
+        for (const OutputMode mode : {OutputMode::Taobao, OutputMode::Biz})
+            if (first == versionLine(journalVersion, mode)) {
+                contents.header.mode = mode;
+                known = true;
+            }
+    if (!known)
         return std::nullopt;
     std::size_t at = lineEnd + 1;
+    if (!readHeaderLines(*bytes, at, contents.header))
+        return cutHeader();
     contents.wholeLength = at;
     for (JournalRecord record; readRecord(*bytes, at, record); record = {}) {
         contents.records.push_back(std::move(record));
@@ -173,9 +222,9 @@ std::optional<JournalContents> readJournal(const std::filesystem::path& path) {
     return contents;
 }
 
-JobJournal::JobJournal(std::filesystem::path path, OutputMode mode,
+JobJournal::JobJournal(std::filesystem::path path, JournalHeader header,
                        std::optional<JournalContents> unfinished)
-    : path_(std::move(path)), mode_(mode) {
+    : path_(std::move(path)), header_(std::move(header)) {
     std::error_code error;
     if (!unfinished) {
         std::filesystem::remove(path_, error);
@@ -215,7 +264,7 @@ Result<void> JobJournal::openFile() {
     } else {
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
-            if (!writeAllBytes(fd_, journalHeaderBytes(mode_))) {
+            if (!writeAllBytes(fd_, journalHeaderBytes(header_))) {
                 Failure failure{systemReason()};
                 ::close(fd_);
                 fd_ = -1;

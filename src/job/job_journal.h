@@ -4,10 +4,13 @@
 // crash, a kill or a power cut the next start of the same package can take the rows from it
 // instead of copying those items again. The journal is removed once the package is written.
 //
-// File: the line "caskwell-journal 1 taobao" (or "biz"), then per row the line
-// "row LENGTH CRC32" and LENGTH bytes of payload followed by "\n". The payload is the item number,
-// offer id, title, price, address and row, each as its byte count, ":" and its bytes. A record that
-// is cut or does not match its checksum ends the journal: everything before it is read.
+// File: the line "caskwell-journal 2 taobao" (or "biz"); the line "append LENGTH CRC32" when the
+// job adds its rows to a package that was there before it (its first LENGTH bytes, with that
+// checksum, are the old package); then per row the line "row LENGTH CRC32" and LENGTH bytes of
+// payload followed by "\n". The payload is the item number, offer id, title, price, address and
+// row, each as its byte count, ":" and its bytes. A record that is cut or does not match its
+// checksum ends the journal: everything before it is read. Journals of version 1 (no lines between
+// the first and the rows) are read too.
 
 #include "config/settings.h"
 #include "job/item_list.h"
@@ -34,8 +37,25 @@ struct JournalRecord {
     bool operator==(const JournalRecord&) const = default;
 };
 
-struct JournalContents {
+// The package a job adds its rows to: the first `length` bytes of the file, whose CRC-32 is `crc`.
+struct AppendBase {
+    std::uintmax_t length = 0;
+    std::uint32_t crc = 0;
+    bool operator==(const AppendBase&) const = default;
+};
+
+// The base of a job that adds its rows to the package `bytes`.
+AppendBase appendBaseOf(std::string_view bytes);
+
+// What the journal says of the whole job, before its rows.
+struct JournalHeader {
     OutputMode mode = OutputMode::Taobao;
+    std::optional<AppendBase> appendTo{}; // none when the job writes a package of its own rows
+    bool operator==(const JournalHeader&) const = default;
+};
+
+struct JournalContents {
+    JournalHeader header;
     std::vector<JournalRecord> records;
     std::uintmax_t wholeLength = 0; // bytes up to the end of the last whole record
 };
@@ -59,7 +79,7 @@ struct UnfinishedPackage {
 std::optional<UnfinishedPackage> findUnfinishedPackage(const std::filesystem::path& folder);
 
 // The bytes the journal starts with, and the bytes of one record.
-std::string journalHeaderBytes(OutputMode mode);
+std::string journalHeaderBytes(const JournalHeader& header);
 std::string journalRecordBytes(const JournalRecord& record);
 
 // What to do with an unfinished journal found at the start of a job.
@@ -71,7 +91,7 @@ class JobJournal {
 public:
     // A fresh journal at `path` (a file left there is removed), or, with `unfinished`, the
     // continuation of that journal: its damaged end is cut off and new rows follow its records.
-    JobJournal(std::filesystem::path path, OutputMode mode,
+    JobJournal(std::filesystem::path path, JournalHeader header,
                std::optional<JournalContents> unfinished);
     ~JobJournal();
     JobJournal(const JobJournal&) = delete;
@@ -97,7 +117,7 @@ private:
     Result<void> openFile();
 
     std::filesystem::path path_;
-    OutputMode mode_;
+    JournalHeader header_;
     bool resumed_ = false;
     std::uintmax_t keepLength_ = 0;
 

@@ -22,6 +22,7 @@ inline constexpr std::string_view stopQuestion =
     "点<取消>---不中止返回继续处理！";
 inline constexpr std::string_view noSavePath = "请先点‘更改’设置数据包的保存位置！";
 inline constexpr std::string_view folderNotCreatable = "无法创建数据包的保存文件夹：";
+inline constexpr std::string_view packageExists = "数据包已存在：";
 inline constexpr std::string_view folderNotWritable = "数据包的保存文件夹不能写入：";
 
 } // namespace caskwell::jobtext

@@ -14,6 +14,20 @@ std::string packageBytes(OutputMode mode, std::string_view packageText) {
     return mode == OutputMode::Biz ? bizPackageBytes(packageText) : taobaoPackageBytes(packageText);
 }
 
+std::optional<std::string> appendedPackageBytes(OutputMode mode, std::string_view existing,
+                                                std::string_view packageText) {
+    // The bytes of a package without rows are its header and whatever closes the file (the zero
+    // unit of a Business Assistant file); the new rows go between the old ones and that end.
+    const std::string header = mode == OutputMode::Biz ? bizHeaderBytes() : packageBytes(mode, "");
+    const std::string closing = packageBytes(mode, "").substr(header.size());
+    if (!existing.starts_with(header) || !existing.ends_with(closing) ||
+        existing.size() < header.size() + closing.size())
+        return std::nullopt;
+    std::string bytes(existing.substr(0, existing.size() - closing.size()));
+    bytes += std::string_view(packageBytes(mode, packageText)).substr(header.size());
+    return bytes;
+}
+
 Result<void> writePackage(const std::string& path, std::string_view bytes) {
     if (path.empty())
         return Failure{systemErrorText(ENOENT)};

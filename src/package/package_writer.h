@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "result/result.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@ namespace caskwell {
 
 // The file content of the package rows in `packageText` for the job's output mode.
 std::string packageBytes(OutputMode mode, std::string_view packageText);
+
+// The file content of the package `existing` with the rows in `packageText` after its own rows:
+// its bytes as they are, then the new rows as packageBytes() gives them. Nothing when `existing`
+// is not a package of this kind as this program writes it (another header, another encoding).
+std::optional<std::string> appendedPackageBytes(OutputMode mode, std::string_view existing,
+                                                std::string_view packageText);
 
 // Writes `bytes` to `path` ("/"-separated), replacing an existing file. The folder must exist.
 // A failure's reason is the system's error text.

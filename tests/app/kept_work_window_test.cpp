@@ -92,7 +92,7 @@ private slots:
         std::filesystem::create_directories(folder);
         const std::string package = (folder / "aliT-31000.csv").string();
         {
-            JobJournal journal(journalPathFor(package), OutputMode::Taobao, std::nullopt);
+            JobJournal journal(journalPathFor(package), {OutputMode::Taobao}, std::nullopt);
             QVERIFY(journal.record(2, rows[1], "row2\r\n"));
             QVERIFY(journal.record(1, rows[0], "row1\r\n"));
         }

@@ -72,7 +72,7 @@ private slots:
     void unfinishedJournalAsksAndResumes() {
         QFETCH(bool, resume);
         std::ofstream(journalPathFor(package()), std::ios::binary)
-            << journalHeaderBytes(OutputMode::Taobao)
+            << journalHeaderBytes({OutputMode::Taobao})
             << journalRecordBytes({2, entry(2), "row:" + entry(2).offerId + "\r\n"});
         QString question;
         whenModal("resumeQuestion", [&](QWidget& box) {

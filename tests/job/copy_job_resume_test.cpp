@@ -1,13 +1,19 @@
-// A copy job with the journal of its package: rows survive a crash, an unfinished job goes on
-// where it stopped.
+// A copy job and what an earlier run left at its package path: rows survive a crash in the
+// journal, an unfinished job goes on where it stopped, a package already there is kept unless
+// the user says otherwise, and only one job writes a package at a time.
 #include "job/copy_job.h"
 
+#include "job/package_lock.h"
 #include "job/recording_host.h"
+#include "package/biz_package.h"
+#include "package/package_writer.h"
+#include "text/text_split.h"
 #include "support/temp_folder.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,7 +65,7 @@ protected:
     // The journal a crashed run left: items 2 and 4 done, the last one cut mid-row.
     void leaveJournal() const {
         std::ofstream(journalPath(), std::ios::binary)
-            << journalHeaderBytes(OutputMode::Taobao)
+            << journalHeaderBytes({OutputMode::Taobao})
             << journalRecordBytes({4, entry(4), "row:ok4\r\n"})
             << journalRecordBytes({2, entry(2), "row:ok2\r\n"})
             << journalRecordBytes({5, entry(5), "row:ok5\r\n"}).substr(0, 20);
@@ -73,6 +79,22 @@ protected:
     void run() {
         ASSERT_TRUE(job_->start());
         job_->waitUntilIdle();
+    }
+    // A package's bytes with the rows after `oldRows` (which stay first) sorted: workers finish
+    // in any order.
+    static std::string sortedRows(const std::string& bytes, OutputMode mode,
+                                  const std::string& oldRows) {
+        const std::string rows = mode == OutputMode::Biz
+                                     ? fromUtf16Le(bytes.substr(bizHeaderBytes().size()))
+                                     : fromGbk(bytes.substr(packageBytes(mode, "").size()));
+        if (!rows.starts_with(oldRows))
+            return bytes;
+        std::vector<std::string> added = splitText(rows.substr(oldRows.size()), "\r\n");
+        std::ranges::sort(added);
+        std::string text = oldRows;
+        for (const std::string& row : added)
+            text += row + "|";
+        return text;
     }
 
     testing::TempFolder temp_;
@@ -134,6 +156,108 @@ TEST_F(CopyJobResumeTest, EveryRowIsJournalledUntilThePackageIsWritten) {
     }
     EXPECT_EQ(ids.size(), 5u);
     EXPECT_EQ(list_.size(), 5u - static_cast<std::size_t>(host_->completions().at(0).succeeded));
+}
+
+TEST_F(CopyJobResumeTest, APackageAlreadyThereIsReplacedOnlyWhenTheUserSaysSo) {
+    struct Case {
+        OutputMode mode;
+        std::optional<ExistingPackageAnswer> answer; // none: no question to ask
+        std::string oldRows;                         // of the package that is there
+        bool started;
+        std::string rowsAfter;
+    };
+    const std::string newRows = "row:ok1\r\nrow:ok2\r\nrow:ok3\r\nrow:ok4\r\nrow:ok5\r\n";
+    const std::string old = "row:old1\r\nrow:old2\r\n";
+    const std::vector<Case> cases{
+        {OutputMode::Taobao, std::nullopt, old, false, old},
+        {OutputMode::Taobao, ExistingPackageAnswer::Refuse, old, false, old},
+        {OutputMode::Taobao, ExistingPackageAnswer::Overwrite, old, true, newRows},
+        {OutputMode::Taobao, ExistingPackageAnswer::Append, old, true, old + newRows},
+        {OutputMode::Biz, ExistingPackageAnswer::Append, old, true, old + newRows},
+        {OutputMode::Biz, ExistingPackageAnswer::Append, "", true, newRows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + (c.answer ? static_cast<int>(*c.answer) : 9));
+        settings_.update([&](Settings& s) { s.bizOutputTicked = c.mode == OutputMode::Biz; });
+        testing::writeBytes(packagePath(), packageBytes(c.mode, c.oldRows));
+        std::vector<std::string> asked;
+        if (c.answer)
+            job_->setExistingPackageQuestion([&](const std::string& path) {
+                asked.push_back(path);
+                return *c.answer;
+            });
+        const std::size_t messages = host_->messages().size();
+        const bool started = job_->start();
+        job_->waitUntilIdle();
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(asked.size(), c.answer ? 1u : 0u);
+        const std::string kept = c.rowsAfter.starts_with(c.oldRows) ? c.oldRows : "";
+        EXPECT_EQ(sortedRows(testing::fileBytes(packagePath()), c.mode, kept),
+                  sortedRows(packageBytes(c.mode, c.rowsAfter), c.mode, kept));
+        // Refused unasked: the job says why.
+        EXPECT_EQ(host_->messages().size(), messages + (c.answer ? 0 : 1));
+        job_->setExistingPackageQuestion({});
+        for (int i = 1; i <= 5; ++i)
+            if (list_.size() < 5)
+                list_.append(entry(i));
+    }
+}
+
+TEST_F(CopyJobResumeTest, OnlyAPackageOfThisProgramAndKindTakesNewRows) {
+    job_->setExistingPackageQuestion([](const std::string&) { return ExistingPackageAnswer::Append; });
+    for (const std::string& there :
+         {packageBytes(OutputMode::Biz, "row:old\r\n"), std::string("title,cid\r\nx,1\r\n")}) {
+        testing::writeBytes(packagePath(), there);
+        EXPECT_FALSE(job_->start());
+        EXPECT_EQ(testing::fileBytes(packagePath()), there);
+        EXPECT_NE(host_->messages().back().find("不能追加"), std::string::npos);
+    }
+    EXPECT_TRUE(copied_.empty());
+}
+
+TEST_F(CopyJobResumeTest, AResumedAppendingJobAddsToTheOldPackageOnce) {
+    const std::string old = packageBytes(OutputMode::Taobao, "row:old\r\n");
+    const JournalHeader header{OutputMode::Taobao, appendBaseOf(old)};
+    const std::string journal = journalHeaderBytes(header) +
+                                journalRecordBytes({2, entry(2), "row:ok2\r\n"});
+    job_->setResumeQuestion([](const std::string&, int) { return ResumeAnswer::Resume; });
+    // Killed before the package was written, and killed after it but before the journal went:
+    // the journal's rows are in the package once either way.
+    for (const std::string& there :
+         {old, packageBytes(OutputMode::Taobao, "row:old\r\nrow:ok2\r\nrow:ok1\r\n")}) {
+        testing::writeBytes(packagePath(), there);
+        testing::writeBytes(journalPath(), journal);
+        copied_.clear();
+        run();
+        EXPECT_EQ(copied_, (std::multiset<std::string>{"ok1", "ok3", "ok4", "ok5"}));
+        EXPECT_EQ(packageRows(),
+                  "row:old\r\nrow:ok1\r\nrow:ok2\r\nrow:ok3\r\nrow:ok4\r\nrow:ok5\r\n");
+        for (int i = 1; i <= 5; ++i)
+            list_.append(entry(i));
+    }
+    // A package changed since the journal was begun is not what it recorded.
+    testing::writeBytes(packagePath(), packageBytes(OutputMode::Taobao, "row:other\r\n"));
+    testing::writeBytes(journalPath(), journal);
+    EXPECT_FALSE(job_->start());
+    EXPECT_NE(host_->messages().back().find("被改动"), std::string::npos);
+}
+
+TEST_F(CopyJobResumeTest, ASecondJobOnTheSamePackageIsRefusedWhileTheFirstRuns) {
+    {
+        Result<std::unique_ptr<PackageLock>> other = PackageLock::take(packagePath());
+        ASSERT_TRUE(other);
+        EXPECT_FALSE(PackageLock::take(packagePath()));
+        EXPECT_FALSE(job_->start());
+        EXPECT_NE(host_->messages().back().find("另一个任务正在生成这个数据包"),
+                  std::string::npos);
+        EXPECT_TRUE(copied_.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(lockPathFor(packagePath())));
+    run();
+    EXPECT_EQ(copied_.size(), 5u);
+    // The lock goes with the run.
+    EXPECT_FALSE(std::filesystem::exists(lockPathFor(packagePath())));
+    EXPECT_TRUE(PackageLock::take(packagePath()));
 }
 
 } // namespace

@@ -103,6 +103,9 @@ protected:
             *host_, list_, settings_, runOptions_, [this]() -> WorkerEngineMaker {
                 return [this] { return std::make_unique<ScriptedEngine>(released_); };
             });
+        // Runs one after another on one package path each write their own package.
+        job_->setExistingPackageQuestion(
+            [](const std::string&) { return ExistingPackageAnswer::Overwrite; });
     }
     void TearDown() override { job_.reset(); }
 

@@ -40,6 +40,21 @@ TEST(DefaultPackagePath, BuildsTheFolderAndTheName) {
                 std::string::npos);
 }
 
+TEST(DefaultPackagePath, ASecondRunInTheSameSecondGetsANameOfItsOwn) {
+    const std::tm now = localTime(2018, 6, 7, 9, 16, 33);
+    // What a run leaves at its name: its package, the journal of a run cut short, its pictures.
+    for (const std::string_view left : {".csv", ".csv.journal", "/picture.tbi"}) {
+        const testing::TempFolder folder;
+        const std::string desktop = (folder.path() / "Desktop").string();
+        const std::string first = defaultPackagePath(desktop, false, now);
+        const std::string stem = first.substr(0, first.size() - 4);
+        if (left.starts_with('/'))
+            std::filesystem::create_directories(stem);
+        testing::writeBytes(stem + std::string(left), "x");
+        EXPECT_EQ(defaultPackagePath(desktop, false, now), stem + "-2.csv") << left;
+    }
+}
+
 TEST(DefaultPackagePath, ImageFolderIsThePathCutBeforeTheNamesFirstDot) {
     EXPECT_EQ(imageFolderFor("/out/goods.csv"), "/out/goods");
     EXPECT_EQ(imageFolderFor("/out.d/goods.v2.csv"), "/out.d/goods");

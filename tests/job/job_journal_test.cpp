@@ -37,18 +37,18 @@ protected:
 TEST_F(JobJournalTest, RecordedRowsReadBackWithTheirEntries) {
     const std::vector<JournalRecord> records{record(3), record(1), record(2)};
     {
-        JobJournal journal(path(), OutputMode::Biz, std::nullopt);
+        JobJournal journal(path(), {OutputMode::Biz}, std::nullopt);
         recordAll(journal, records);
     }
     const std::optional<JournalContents> read = readJournal(path());
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->mode, OutputMode::Biz);
+    EXPECT_EQ(read->header.mode, OutputMode::Biz);
     EXPECT_EQ(read->records, records);
     EXPECT_EQ(read->wholeLength, bytes().size());
 }
 
 TEST_F(JobJournalTest, AJournalCutOrDamagedInItsLastRowIsReadUpToTheRowBefore) {
-    const std::string whole = journalHeaderBytes(OutputMode::Taobao) +
+    const std::string whole = journalHeaderBytes({OutputMode::Taobao}) +
                               journalRecordBytes(record(1)) + journalRecordBytes(record(2));
     const std::size_t lastStart = whole.size() - journalRecordBytes(record(2)).size();
     // Every cut inside the last record, and every single damaged byte of it.
@@ -66,11 +66,11 @@ TEST_F(JobJournalTest, AJournalCutOrDamagedInItsLastRowIsReadUpToTheRowBefore) {
 }
 
 TEST_F(JobJournalTest, AResumedJournalDropsItsDamagedEndBeforeNewRows) {
-    const std::string whole = journalHeaderBytes(OutputMode::Taobao) +
+    const std::string whole = journalHeaderBytes({OutputMode::Taobao}) +
                               journalRecordBytes(record(1)) + journalRecordBytes(record(2));
     write(whole.substr(0, whole.size() - 7));
     {
-        JobJournal journal(path(), OutputMode::Taobao, readJournal(path()));
+        JobJournal journal(path(), {OutputMode::Taobao}, readJournal(path()));
         EXPECT_TRUE(journal.resumed());
         EXPECT_EQ(journal.takeFinishedRow(record(1).entry), record(1).row);
         EXPECT_EQ(journal.takeFinishedRow(record(1).entry), std::nullopt); // given out once
@@ -92,8 +92,8 @@ TEST_F(JobJournalTest, WhatIsNoJournalOrNoRowYet) {
 }
 
 TEST_F(JobJournalTest, AFreshJournalReplacesAnOldOneAndNothingIsRecordedAfterRemoval) {
-    write(journalHeaderBytes(OutputMode::Taobao) + journalRecordBytes(record(1)));
-    JobJournal journal(path(), OutputMode::Taobao, std::nullopt);
+    write(journalHeaderBytes({OutputMode::Taobao}) + journalRecordBytes(record(1)));
+    JobJournal journal(path(), {OutputMode::Taobao}, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(path()));
     EXPECT_EQ(journal.takeFinishedRow(record(1).entry), std::nullopt);
     recordAll(journal, {record(2)});
@@ -105,7 +105,7 @@ TEST_F(JobJournalTest, AFreshJournalReplacesAnOldOneAndNothingIsRecordedAfterRem
 }
 
 TEST_F(JobJournalTest, AnUnwritableJournalSaysWhyOnce) {
-    JobJournal journal(dir_ / "missing" / "goods.csv.journal", OutputMode::Taobao, std::nullopt);
+    JobJournal journal(dir_ / "missing" / "goods.csv.journal", {OutputMode::Taobao}, std::nullopt);
     const Result<void> first = journal.record(1, record(1).entry, record(1).row);
     ASSERT_FALSE(first);
     EXPECT_FALSE(first.reason().empty());
@@ -116,16 +116,16 @@ TEST_F(JobJournalTest, TheUnfinishedPackageOfAFolderIsTheJournalWrittenLast) {
     EXPECT_FALSE(findUnfinishedPackage(dir_));
     EXPECT_FALSE(findUnfinishedPackage(dir_ / "missing"));
     {
-        JobJournal older(dir_ / "aliT-1.csv.journal", OutputMode::Taobao, std::nullopt);
+        JobJournal older(dir_ / "aliT-1.csv.journal", {OutputMode::Taobao}, std::nullopt);
         recordAll(older, {record(1)});
     }
     // No row yet, and a file that is no journal: neither counts.
-    { JobJournal empty(dir_ / "aliT-3.csv.journal", OutputMode::Taobao, std::nullopt); }
+    { JobJournal empty(dir_ / "aliT-3.csv.journal", {OutputMode::Taobao}, std::nullopt); }
     testing::writeBytes(dir_ / "notes.journal", "text");
     const auto later =
         std::filesystem::last_write_time(dir_ / "aliT-1.csv.journal") + std::chrono::seconds(5);
     {
-        JobJournal newer(dir_ / "aliS-2.csv.journal", OutputMode::Biz, std::nullopt);
+        JobJournal newer(dir_ / "aliS-2.csv.journal", {OutputMode::Biz}, std::nullopt);
         recordAll(newer, {record(1), record(2)});
     }
     std::filesystem::last_write_time(dir_ / "aliS-2.csv.journal", later);
@@ -134,7 +134,7 @@ TEST_F(JobJournalTest, TheUnfinishedPackageOfAFolderIsTheJournalWrittenLast) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->packagePath, (dir_ / "aliS-2.csv").string());
     EXPECT_EQ(found->journalPath, (dir_ / "aliS-2.csv.journal").string());
-    EXPECT_EQ(found->contents.mode, OutputMode::Biz);
+    EXPECT_EQ(found->contents.header.mode, OutputMode::Biz);
     EXPECT_EQ(found->contents.records.size(), 2u);
 }
 
