@@ -107,6 +107,8 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
             return ResumeAnswer::Resume;
         return askResumeQuestion(this, rows);
     });
+    // The window resumes a job with the options its journal recorded, as the wizard is not asked.
+    job_.setResumeWithRecordedOptions(true);
     job_.setExistingPackageQuestion([this](const std::string& packagePath) {
         return askExistingPackage(this, QString::fromStdString(packagePath));
     });

@@ -49,14 +49,9 @@ std::vector<PackageProblem> pictureProblems(int row, std::string_view pictureCol
         problems.push_back(
             {row, ProblemCode::TooManyPictures,
              "主图 " + std::to_string(entries.mainImages.size()) + " 张，最多 5 张"});
-    const auto checkFile = [&](const std::filesystem::path& file) {
+    for (const std::filesystem::path& file :
+         rowPictureFiles(pictureColumn, description, imageFolder, extension))
         addProblems(problems, pictureFileProblems(row, file));
-    };
-    for (const auto* names : {&entries.mainImages, &entries.saleImages})
-        for (const std::string& name : *names)
-            checkFile(imageFolder / (name + std::string(extension)));
-    for (const std::filesystem::path& file : descriptionPictureFiles(description))
-        checkFile(file);
     return problems;
 }
 

@@ -3,6 +3,7 @@
 #include "check/biz_rules.h"
 #include "check/delimited_records.h"
 #include "check/package_text.h"
+#include "check/picture_files.h"
 #include "check/row_columns.h"
 #include "check/taobao_rules.h"
 #include "files/file_read.h"
@@ -38,6 +39,22 @@ PackageCheckResult checkPackageBytes(std::string_view bytes,
                                         : taobaoRowProblems(row, columns, fields, imageFolder));
     }
     return result;
+}
+
+std::optional<std::vector<std::vector<std::filesystem::path>>>
+packagePictureFiles(std::string_view bytes, const std::filesystem::path& imageFolder) {
+    const std::optional<PackageText> package = readPackageText(bytes);
+    if (!package)
+        return std::nullopt;
+    const bool biz = package->kind == PackageKind::Biz;
+    const char separator = package->separator();
+    const RowColumns columns(delimitedRecords(package->header[1], separator).front());
+    std::vector<std::vector<std::filesystem::path>> files;
+    for (const DelimitedRecord& fields : delimitedRecords(package->rows(), separator))
+        files.push_back(rowPictureFiles(columns.field(fields, biz ? "imageList" : "picture"),
+                                        columns.field(fields, biz ? "details" : "description"),
+                                        imageFolder, biz ? ".ali" : ".tbi"));
+    return files;
 }
 
 PackageCheckResult checkPackageFile(const std::filesystem::path& path,

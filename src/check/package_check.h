@@ -5,8 +5,10 @@
 #include "check/package_problem.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace caskwell {
 
@@ -20,6 +22,11 @@ struct PackageCheckResult {
 // folder) and at the local addresses of the descriptions.
 PackageCheckResult checkPackageBytes(std::string_view bytes,
                                      const std::filesystem::path& imageFolder);
+
+// The picture files each row of the package in `bytes` names (see rowPictureFiles), in row
+// order; nothing when the bytes are no package.
+std::optional<std::vector<std::vector<std::filesystem::path>>>
+packagePictureFiles(std::string_view bytes, const std::filesystem::path& imageFolder);
 
 // Reads and checks the package file at `path`.
 PackageCheckResult checkPackageFile(const std::filesystem::path& path,

@@ -72,4 +72,18 @@ std::vector<std::filesystem::path> descriptionPictureFiles(std::string_view desc
     return files;
 }
 
+std::vector<std::filesystem::path> rowPictureFiles(std::string_view pictureColumn,
+                                                   std::string_view description,
+                                                   const std::filesystem::path& imageFolder,
+                                                   std::string_view extension) {
+    std::vector<std::filesystem::path> files;
+    const PictureEntries entries = pictureEntries(pictureColumn);
+    for (const auto* names : {&entries.mainImages, &entries.saleImages})
+        for (const std::string& name : *names)
+            files.push_back(imageFolder / (name + std::string(extension)));
+    for (std::filesystem::path& file : descriptionPictureFiles(description))
+        files.push_back(std::move(file));
+    return files;
+}
+
 } // namespace caskwell

@@ -29,4 +29,11 @@ PictureEntries pictureEntries(std::string_view pictureColumn);
 // The local picture files a description refers to ("file://" addresses), each once, in order.
 std::vector<std::filesystem::path> descriptionPictureFiles(std::string_view description);
 
+// The picture files of a row: its main and sale pictures in `imageFolder` with `extension`, then
+// the description's.
+std::vector<std::filesystem::path> rowPictureFiles(std::string_view pictureColumn,
+                                                   std::string_view description,
+                                                   const std::filesystem::path& imageFolder,
+                                                   std::string_view extension);
+
 } // namespace caskwell

@@ -18,6 +18,8 @@ struct RunOptions {
     bool swapImages = false;       // "第1张主图与第3张主图交换"
     bool addSourceLink = false;    // "在描述末尾加上原宝贝链接（透明方式隐藏）"
     bool mend = false; // "修正可能被拒绝的数据": remembered in the options file
+
+    bool operator==(const RunOptions&) const = default;
 };
 
 } // namespace caskwell

@@ -2,10 +2,12 @@
 
 #include "job/default_package_path.h"
 #include "job/job_texts.h"
+#include "job/journal_pictures.h"
 #include "job/package_check_log.h"
 #include "job/package_base.h"
 #include "job/package_folder.h"
 #include "job/package_lock.h"
+#include "job/run_record.h"
 #include "job/work_gate.h"
 #include "job/worker_slot.h"
 #include "package/link_handling.h"
@@ -82,7 +84,8 @@ public:
             return false;
         if (run_.journal) {
             const Result<void> recorded = run_.journal->record(
-                task.itemNumber, job_.list_.at(static_cast<std::size_t>(task.itemNumber - 1)), row);
+                task.itemNumber, job_.list_.at(static_cast<std::size_t>(task.itemNumber - 1)), row,
+                rowPictures(run_.mode, row, run_.imageFolder));
             if (!recorded)
                 appendLog(logTime() + " 任务记录写入失败，本次无法中断后继续：" +
                           recorded.reason() + "\r\n");
@@ -189,18 +192,29 @@ bool CopyJob::start() {
 
     // An unfinished job of the same package goes on where it stopped, or starts afresh.
     const std::string journalPath = journalPathFor(packagePath);
+    const std::string imageFolder = imageFolderFor(packagePath);
     std::optional<JournalContents> unfinished = readJournal(journalPath);
     if (unfinished && !unfinished->records.empty()) {
-        const int rows = static_cast<int>(unfinished->records.size());
+        // A row whose pictures are not all there any more is copied again.
+        const bool sizesNoted = unfinished->header.run.has_value();
+        const std::size_t incomplete =
+            std::erase_if(unfinished->records, [&](const JournalRecord& record) {
+                return !picturesWhole(record, sizesNoted, unfinished->header.mode, imageFolder);
+            });
+        const int rows = matchingRecordCount(unfinished->records, list_.entries());
         const ResumeAnswer answer =
             resumeQuestion_ ? resumeQuestion_(journalPath, rows) : ResumeAnswer::Refuse;
         if (answer == ResumeAnswer::Refuse)
             return false;
-        if (answer == ResumeAnswer::StartAfresh)
+        if (answer == ResumeAnswer::StartAfresh) {
             unfinished.reset();
-        else
+        } else {
             host_.appendLog(logTime() + "  继续上次未完成的数据包（已完成 " + std::to_string(rows) +
                             " 个宝贝）\r\n");
+            if (incomplete > 0)
+                host_.appendLog(logTime() + "  任务记录中 " + std::to_string(incomplete) +
+                                " 个宝贝的图片已不全，重新复制\r\n");
+        }
     } else {
         unfinished.reset();
     }
@@ -236,7 +250,12 @@ bool CopyJob::start() {
     }
     if (appendBase)
         host_.appendLog(logTime() + "  新宝贝追加到已有的数据包：" + packagePath + "\r\n");
-    if (mode == OutputMode::Taobao && host_.showWizard() == WizardOutcome::Cancelled)
+    const bool takeRecorded = unfinished && unfinished->header.run && resumeWithRecordedOptions_;
+    if (mode == OutputMode::Taobao && !takeRecorded &&
+        host_.showWizard() == WizardOutcome::Cancelled)
+        return false;
+    std::optional<RunOptions> options = resumedOptions(unfinished, chosenMode);
+    if (!options)
         return false;
 
     // Only the rows this run copies may be selected at its end, when the selected rows go.
@@ -247,15 +266,15 @@ bool CopyJob::start() {
     auto run = std::make_shared<Run>();
     run->itemCount = static_cast<int>(itemCount);
     run->mode = mode;
-    run->options = runOptions_;
+    run->options = *options;
     run->packagePath = packagePath;
     run->defaultPath = defaultPath;
     run->engines = engines_();
-    run->imageFolder = imageFolderFor(packagePath);
+    run->imageFolder = imageFolder;
     std::error_code error;
     std::filesystem::create_directories(run->imageFolder, error);
-    const JournalHeader header{
-        mode, appendBase ? std::optional(appendBaseOf(*appendBase)) : std::nullopt};
+    const JournalHeader header{mode, runRecordOf(*options, settings_.snapshot()),
+                               appendBase ? std::optional(appendBaseOf(*appendBase)) : std::nullopt};
     run->journal = std::make_unique<JobJournal>(journalPath, header, std::move(unfinished));
     run->lock = std::move(*lock);
     run->appendBase = std::move(appendBase);
@@ -271,6 +290,40 @@ bool CopyJob::start() {
     for (int t = 0; t < threadCount; ++t)
         workers_.emplace_back(&CopyJob::work, this, run);
     return true;
+}
+
+std::optional<RunOptions> CopyJob::resumedOptions(const std::optional<JournalContents>& unfinished,
+                                                  OutputMode chosenMode) {
+    if (!unfinished)
+        return runOptions_;
+    const JournalHeader& header = unfinished->header;
+    if (!header.run) {
+        host_.appendLog(logTime() + "  上次的任务记录没有记下运行选项（旧版本写的），按本次的选项继续\r\n");
+        return runOptions_;
+    }
+    RunRecordDifferences differences =
+        runRecordDifferences(*header.run, runRecordOf(runOptions_, settings_.snapshot()));
+    if (header.mode != chosenMode)
+        differences.options.insert(differences.options.begin(),
+                                   std::string("数据包类型（上次 ") + packageKindWords(header.mode) +
+                                       "，本次 " + packageKindWords(chosenMode) + "）");
+    RunOptions options = runOptions_;
+    if (resumeWithRecordedOptions_) {
+        options = header.run->options;
+        differences.options.clear();
+        host_.appendLog(logTime() + "  按上次任务记录的选项继续：" + packageKindWords(header.mode) +
+                        "；" + runOptionsWords(options) + "\r\n");
+    }
+    if (!differences.empty()) {
+        std::string text(jobtext::resumeOptionsDiffer);
+        for (const auto* list : {&differences.options, &differences.settings})
+            for (const std::string& difference : *list)
+                text += difference + "\r\n";
+        host_.showMessage(text + std::string(jobtext::resumeOptionsHint),
+                          std::string(jobtext::hintTitle));
+        return std::nullopt;
+    }
+    return options;
 }
 
 void CopyJob::work(std::shared_ptr<Run> run) {

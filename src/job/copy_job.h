@@ -55,6 +55,12 @@ public:
     // start is refused.
     void setResumeQuestion(ResumeQuestion question) { resumeQuestion_ = std::move(question); }
 
+    // How a resumed job takes the options its journal recorded when they differ from the options
+    // in force: without this the start is refused with a message naming the differences; with it
+    // the job takes the recorded run options and package kind and says so in the log. Settings
+    // that differ (attribute map, link and description settings) refuse the start either way.
+    void setResumeWithRecordedOptions(bool take) { resumeWithRecordedOptions_ = take; }
+
     // Asked at the start of a run (not a resumed one) whose package is already there: a run
     // holds only its own rows, so it never replaces that package unless told to. Without a
     // question such a start is refused with a message.
@@ -98,6 +104,10 @@ private:
     struct Run;
     class Services;
 
+    // The run options of a start: those in force, or for a resumed job the ones its journal
+    // recorded; none when the start is refused.
+    std::optional<RunOptions> resumedOptions(const std::optional<JournalContents>& unfinished,
+                                             OutputMode chosenMode);
     void work(std::shared_ptr<Run> run);
     // The end of a run: link handling, writing, removing the done rows, the completion window.
     // `countLine` is the count line of a normal end (empty after a stop).
@@ -112,6 +122,7 @@ private:
     ItemEngineFactory engines_;
     ResumeQuestion resumeQuestion_;
     ExistingPackageQuestion existingPackageQuestion_;
+    bool resumeWithRecordedOptions_ = false;
 
     std::shared_ptr<Run> run_;
     std::vector<std::thread> workers_;

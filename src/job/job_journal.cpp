@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view magic = "caskwell-journal ";
 constexpr std::string_view version = "2";
 constexpr std::string_view appendKey = "append ";
+constexpr std::string_view optionsKey = "options ";
 
 std::string_view modeName(OutputMode mode) {
     return mode == OutputMode::Biz ? "biz" : "taobao";
@@ -57,8 +58,33 @@ bool readField(std::string_view payload, std::size_t& at, std::string& field) {
     return true;
 }
 
-// One record at `at`; false when it is cut or damaged.
-bool readRecord(std::string_view bytes, std::size_t& at, JournalRecord& record) {
+// Each picture as two fields: its size and its path.
+std::string picturesField(const std::vector<JournalPicture>& pictures) {
+    std::string field;
+    for (const JournalPicture& picture : pictures) {
+        appendField(field, std::to_string(picture.size));
+        appendField(field, picture.path);
+    }
+    return field;
+}
+
+bool readPictures(std::string_view field, std::vector<JournalPicture>& pictures) {
+    std::size_t at = 0;
+    while (at < field.size()) {
+        JournalPicture picture;
+        std::string size;
+        if (!readField(field, at, size) || !readField(field, at, picture.path) ||
+            std::from_chars(size.data(), size.data() + size.size(), picture.size).ptr !=
+                size.data() + size.size())
+            return false;
+        pictures.push_back(std::move(picture));
+    }
+    return true;
+}
+
+// One record at `at` of a journal of `journalVersion`; false when it is cut or damaged.
+bool readRecord(std::string_view bytes, std::size_t& at, JournalRecord& record,
+                std::string_view journalVersion) {
     std::size_t pos = at;
     if (!bytes.substr(pos).starts_with("row "))
         return false;
@@ -80,8 +106,14 @@ bool readRecord(std::string_view bytes, std::size_t& at, JournalRecord& record) 
         !readField(payload, field, record.entry.offerId) ||
         !readField(payload, field, record.entry.title) ||
         !readField(payload, field, record.entry.price) ||
-        !readField(payload, field, record.entry.address) ||
-        !readField(payload, field, record.row) || field != payload.size())
+        !readField(payload, field, record.entry.address) || !readField(payload, field, record.row))
+        return false;
+    if (journalVersion == version) {
+        std::string pictures;
+        if (!readField(payload, field, pictures) || !readPictures(pictures, record.pictures))
+            return false;
+    }
+    if (field != payload.size())
         return false;
     at = pos + length + 1;
     return true;
@@ -112,13 +144,20 @@ bool readHeaderLines(std::string_view bytes, std::size_t& at, JournalHeader& hea
         const std::size_t end = bytes.find('\n', at);
         if (end == std::string_view::npos)
             return false;
-        std::size_t pos = at + appendKey.size();
-        AppendBase base;
-        if (!bytes.substr(at).starts_with(appendKey) || header.appendTo ||
-            !readNumberAt(bytes, pos, ' ', base.length) ||
-            !readNumberAt(bytes, pos, '\n', base.crc, 16) || pos != end + 1)
-            return false;
-        header.appendTo = base;
+        const std::string_view line = bytes.substr(at, end - at);
+        if (line.starts_with(optionsKey) && !header.run) {
+            header.run = readRunRecordText(line.substr(optionsKey.size()));
+            if (!header.run)
+                return false;
+        } else {
+            std::size_t pos = at + appendKey.size();
+            AppendBase base;
+            if (!line.starts_with(appendKey) || header.appendTo ||
+                !readNumberAt(bytes, pos, ' ', base.length) ||
+                !readNumberAt(bytes, pos, '\n', base.crc, 16) || pos != end + 1)
+                return false;
+            header.appendTo = base;
+        }
         at = end + 1;
     }
     return true;
@@ -159,6 +198,8 @@ std::optional<UnfinishedPackage> findUnfinishedPackage(const std::filesystem::pa
 
 std::string journalHeaderBytes(const JournalHeader& header) {
     std::string bytes = versionLine(version, header.mode);
+    if (header.run)
+        bytes += std::string(optionsKey) + runRecordText(*header.run) + "\n";
     if (header.appendTo) {
         char sum[9];
         std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(header.appendTo->crc));
@@ -175,6 +216,7 @@ std::string journalRecordBytes(const JournalRecord& record) {
     appendField(payload, record.entry.price);
     appendField(payload, record.entry.address);
     appendField(payload, record.row);
+    appendField(payload, picturesField(record.pictures));
     char sum[9];
     std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(checksum(payload)));
     return "row " + std::to_string(payload.size()) + " " + sum + "\n" + payload + "\n";
@@ -202,20 +244,20 @@ std::optional<JournalContents> readJournal(const std::filesystem::path& path) {
         return std::nullopt;
     }
     const std::string_view first = std::string_view(*bytes).substr(0, lineEnd + 1);
-    bool known = false;
-    for (const std::string_view journalVersion : {std::string_view("1"), version})
+    std::string_view journalVersion;
+    for (const std::string_view known : {std::string_view("1"), version})
         for (const OutputMode mode : {OutputMode::Taobao, OutputMode::Biz})
-            if (first == versionLine(journalVersion, mode)) {
+            if (first == versionLine(known, mode)) {
                 contents.header.mode = mode;
-                known = true;
+                journalVersion = known;
             }
-    if (!known)
+    if (journalVersion.empty())
         return std::nullopt;
     std::size_t at = lineEnd + 1;
     if (!readHeaderLines(*bytes, at, contents.header))
         return cutHeader();
     contents.wholeLength = at;
-    for (JournalRecord record; readRecord(*bytes, at, record); record = {}) {
+    for (JournalRecord record; readRecord(*bytes, at, record, journalVersion); record = {}) {
         contents.records.push_back(std::move(record));
         contents.wholeLength = at;
     }
@@ -231,9 +273,11 @@ JobJournal::JobJournal(std::filesystem::path path, JournalHeader header,
         return;
     }
     resumed_ = true;
-    keepLength_ = unfinished->wholeLength;
-    for (JournalRecord& record : unfinished->records)
+    resumedBytes_ = journalHeaderBytes(header_);
+    for (JournalRecord& record : unfinished->records) {
+        resumedBytes_ += journalRecordBytes(record);
         finished_[record.entry.offerId].push_back(std::move(record));
+    }
 }
 
 JobJournal::~JobJournal() {
@@ -251,35 +295,32 @@ std::optional<std::string> JobJournal::takeFinishedRow(const ItemEntry& entry) {
 }
 
 Result<void> JobJournal::openFile() {
+    // A resumed journal is written anew before its first new row: in this version's form, with
+    // only the records the job took from it.
     if (resumed_) {
-        // New rows follow the last whole record; a cut or damaged end is dropped first.
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd_ >= 0 && (::ftruncate(fd_, static_cast<off_t>(keepLength_)) != 0 ||
-                         ::lseek(fd_, 0, SEEK_END) < 0)) {
+        if (const FileWriteResult written = replaceFileContent(path_, resumedBytes_); !written)
+            return Failure{systemErrorText(written.error)};
+        resumedBytes_.clear();
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    } else {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd_ >= 0 && !writeAllBytes(fd_, journalHeaderBytes(header_))) {
             Failure failure{systemReason()};
             ::close(fd_);
             fd_ = -1;
             return failure;
         }
-    } else {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            if (!writeAllBytes(fd_, journalHeaderBytes(header_))) {
-                Failure failure{systemReason()};
-                ::close(fd_);
-                fd_ = -1;
-                return failure;
-            }
-            syncFolder(path_);
-        }
     }
     if (fd_ < 0)
         return Failure{systemReason()};
+    syncFolder(path_);
     return {};
 }
 
-Result<void> JobJournal::record(int itemNumber, const ItemEntry& entry, std::string_view row) {
-    const std::string bytes = journalRecordBytes({itemNumber, entry, std::string(row)});
+Result<void> JobJournal::record(int itemNumber, const ItemEntry& entry, std::string_view row,
+                                std::vector<JournalPicture> pictures) {
+    const std::string bytes =
+        journalRecordBytes({itemNumber, entry, std::string(row), std::move(pictures)});
     std::lock_guard lock(mutex_);
     if (closed_)
         return {};
@@ -311,6 +352,20 @@ void JobJournal::remove() {
     close();
     std::error_code error;
     std::filesystem::remove(path_, error);
+}
+
+int matchingRecordCount(const std::vector<JournalRecord>& records,
+                        const std::vector<ItemEntry>& entries) {
+    std::map<std::string, int> left;
+    for (const JournalRecord& record : records)
+        ++left[record.entry.offerId];
+    int count = 0;
+    for (const ItemEntry& entry : entries)
+        if (const auto found = left.find(entry.offerId); found != left.end() && found->second > 0) {
+            --found->second;
+            ++count;
+        }
+    return count;
 }
 
 std::string rowsInListOrder(std::string_view packageText, std::vector<RowPlace> places) {

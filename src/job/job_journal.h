@@ -4,16 +4,19 @@
 // crash, a kill or a power cut the next start of the same package can take the rows from it
 // instead of copying those items again. The journal is removed once the package is written.
 //
-// File: the line "caskwell-journal 2 taobao" (or "biz"); the line "append LENGTH CRC32" when the
-// job adds its rows to a package that was there before it (its first LENGTH bytes, with that
-// checksum, are the old package); then per row the line "row LENGTH CRC32" and LENGTH bytes of
-// payload followed by "\n". The payload is the item number, offer id, title, price, address and
-// row, each as its byte count, ":" and its bytes. A record that is cut or does not match its
-// checksum ends the journal: everything before it is read. Journals of version 1 (no lines between
-// the first and the rows) are read too.
+// File: the line "caskwell-journal 2 taobao" (or "biz"); the line "options " and the run's record
+// (run_record.h); the line "append LENGTH CRC32" when the job adds its rows to a package that was
+// there before it (its first LENGTH bytes, with that checksum, are the old package); then per row
+// the line "row LENGTH CRC32" and LENGTH bytes of payload followed by "\n". The payload is the
+// item number, offer id, title, price, address, row and the row's pictures (each picture's size
+// and path as two such fields), each as its byte count, ":" and its bytes. A record that is cut or does not match its checksum
+// ends the journal: everything before it is read. Journals of version 1 (no lines between the
+// first and the rows, no pictures in a record) are read too; a resumed one is written anew in
+// version 2.
 
 #include "config/settings.h"
 #include "job/item_list.h"
+#include "job/run_record.h"
 #include "result/result.h"
 
 #include <cstdint>
@@ -29,10 +32,18 @@
 
 namespace caskwell {
 
+// A picture file a row names, with its size when the row was recorded.
+struct JournalPicture {
+    std::string path;
+    std::uintmax_t size = 0;
+    bool operator==(const JournalPicture&) const = default;
+};
+
 struct JournalRecord {
     int itemNumber = 0; // the item's number in its job (1-based)
     ItemEntry entry;
     std::string row; // as appended to the package text, placeholders unresolved
+    std::vector<JournalPicture> pictures{}; // none noted in a version-1 journal
 
     bool operator==(const JournalRecord&) const = default;
 };
@@ -50,6 +61,7 @@ AppendBase appendBaseOf(std::string_view bytes);
 // What the journal says of the whole job, before its rows.
 struct JournalHeader {
     OutputMode mode = OutputMode::Taobao;
+    std::optional<RunRecord> run{};       // none in a version-1 journal
     std::optional<AppendBase> appendTo{}; // none when the job writes a package of its own rows
     bool operator==(const JournalHeader&) const = default;
 };
@@ -67,6 +79,10 @@ std::string journalPathFor(std::string_view packagePath);
 // journal.
 std::optional<JournalContents> readJournal(const std::filesystem::path& path);
 
+// How many of the records the entries of a list take (by offer id, each record once).
+int matchingRecordCount(const std::vector<JournalRecord>& records,
+                        const std::vector<ItemEntry>& entries);
+
 // An unfinished job found by its journal.
 struct UnfinishedPackage {
     std::string packagePath; // the journal's path without ".journal"
@@ -78,7 +94,7 @@ struct UnfinishedPackage {
 // at least one row. Nothing when there is none or the folder cannot be read.
 std::optional<UnfinishedPackage> findUnfinishedPackage(const std::filesystem::path& folder);
 
-// The bytes the journal starts with, and the bytes of one record.
+// The bytes the journal starts with, and the bytes of one record (as version 2 writes them).
 std::string journalHeaderBytes(const JournalHeader& header);
 std::string journalRecordBytes(const JournalRecord& record);
 
@@ -90,7 +106,8 @@ using ResumeQuestion = std::function<ResumeAnswer(const std::string& journalPath
 class JobJournal {
 public:
     // A fresh journal at `path` (a file left there is removed), or, with `unfinished`, the
-    // continuation of that journal: its damaged end is cut off and new rows follow its records.
+    // continuation of that journal: before the first new row it is written anew with `header`
+    // and the records of `unfinished` (a damaged end, and records left out of it, are dropped).
     JobJournal(std::filesystem::path path, JournalHeader header,
                std::optional<JournalContents> unfinished);
     ~JobJournal();
@@ -106,7 +123,8 @@ public:
     // Appends a finished row and syncs it to disk. Fails with the system's reason when this call
     // found the journal unwritable (the journal then records nothing more). Does nothing once the
     // journal was closed.
-    Result<void> record(int itemNumber, const ItemEntry& entry, std::string_view row);
+    Result<void> record(int itemNumber, const ItemEntry& entry, std::string_view row,
+                        std::vector<JournalPicture> pictures = {});
 
     // No row is recorded after either: close keeps the file (the job is unfinished), remove
     // deletes it (the package was written).
@@ -119,7 +137,7 @@ private:
     std::filesystem::path path_;
     JournalHeader header_;
     bool resumed_ = false;
-    std::uintmax_t keepLength_ = 0;
+    std::string resumedBytes_; // the header and the kept records of a resumed journal
 
     std::mutex mutex_; // guards everything below
     std::map<std::string, std::deque<JournalRecord>> finished_;

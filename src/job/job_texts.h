@@ -23,6 +23,10 @@ inline constexpr std::string_view stopQuestion =
 inline constexpr std::string_view noSavePath = "请先点‘更改’设置数据包的保存位置！";
 inline constexpr std::string_view folderNotCreatable = "无法创建数据包的保存文件夹：";
 inline constexpr std::string_view packageExists = "数据包已存在：";
+inline constexpr std::string_view resumeOptionsDiffer =
+    "上次未完成的任务与本次的选项不同，不能继续：\r\n";
+inline constexpr std::string_view resumeOptionsHint =
+    "请用上次的选项继续，或放弃上次的任务重新开始。";
 inline constexpr std::string_view folderNotWritable = "数据包的保存文件夹不能写入：";
 
 } // namespace caskwell::jobtext

@@ -1,6 +1,7 @@
 #include "job/package_base.h"
 
 #include "files/file_read.h"
+#include "job/run_record.h"
 #include "package/package_writer.h"
 
 #include <filesystem>
@@ -17,9 +18,7 @@ Result<std::string> readAppendBase(const std::string& path, OutputMode mode) {
     if (!bytes)
         return Failure{"无法读取已有的数据包：" + path};
     if (!appendedPackageBytes(mode, *bytes, ""))
-        return Failure{std::string("已有的文件不是本程序写的") +
-                       (mode == OutputMode::Biz ? "商机助理" : "淘宝助理") +
-                       "数据包，不能追加：" + path};
+        return Failure{"已有的文件不是本程序写的" + packageKindWords(mode) + "，不能追加：" + path};
     return std::move(*bytes);
 }
 

@@ -33,7 +33,9 @@ public:
             std::lock_guard lock(mutex_);
             copied_.insert(task.offerId);
         }
-        job.appendRow(task, "row:" + task.offerId + "\r\n");
+        // The run options a row was made with show in it.
+        job.appendRow(task, "row:" + task.offerId + (job.runOptions().brandOther ? ":other" : "") +
+                                "\r\n");
     }
 
 private:
@@ -62,13 +64,17 @@ protected:
     }
     std::string packagePath() const { return (dir_ / "goods.csv").string(); }
     std::filesystem::path journalPath() const { return journalPathFor(packagePath()); }
-    // The journal a crashed run left: items 2 and 4 done, the last one cut mid-row.
-    void leaveJournal() const {
+    // The journal a crashed run left: items 2 and 4 done, one of an item the list no longer
+    // holds, the last one cut mid-row.
+    void leaveJournal(const JournalHeader& header = {OutputMode::Taobao}) const {
         std::ofstream(journalPath(), std::ios::binary)
-            << journalHeaderBytes({OutputMode::Taobao})
-            << journalRecordBytes({4, entry(4), "row:ok4\r\n"})
+            << journalHeaderBytes(header) << journalRecordBytes({4, entry(4), "row:ok4\r\n"})
             << journalRecordBytes({2, entry(2), "row:ok2\r\n"})
+            << journalRecordBytes({6, entry(9), "row:ok9\r\n"})
             << journalRecordBytes({5, entry(5), "row:ok5\r\n"}).substr(0, 20);
+    }
+    JournalHeader headerInForce() const {
+        return {OutputMode::Taobao, runRecordOf(runOptions_, settings_.snapshot())};
     }
     std::string packageRows() const {
         std::ifstream in(packagePath(), std::ios::binary);
@@ -95,6 +101,13 @@ protected:
         for (const std::string& row : added)
             text += row + "|";
         return text;
+    }
+    std::vector<std::string> logMatching(const std::string& part) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : host_->log())
+            if (line.find(part) != std::string::npos)
+                lines.push_back(line);
+        return lines;
     }
 
     testing::TempFolder temp_;
@@ -158,6 +171,85 @@ TEST_F(CopyJobResumeTest, EveryRowIsJournalledUntilThePackageIsWritten) {
     EXPECT_EQ(list_.size(), 5u - static_cast<std::size_t>(host_->completions().at(0).succeeded));
 }
 
+TEST_F(CopyJobResumeTest, AJobResumedWithOtherOptionsIsRefusedOrTakesTheRecordedOnes) {
+    struct Case {
+        bool takeRecorded;
+        void (*change)(RunRecord&); // the journal's record against the one in force
+        bool started;
+        std::string named; // in the refusal, or in the log of a job that took the journal's
+    };
+    const std::vector<Case> cases{
+        {false, [](RunRecord& r) { r.options.brandOther = true; }, false, "品牌改为"},
+        {true, [](RunRecord& r) { r.options.brandOther = true; }, true, "品牌改为“other/其他”"},
+        {false, [](RunRecord& r) { r.attributeMapDigest = "old"; }, false, "属性匹配表"},
+        {true, [](RunRecord& r) { r.attributeMapDigest = "old"; }, false, "属性匹配表"},
+        {false, [](RunRecord&) {}, true, ""},
+    };
+    job_->setResumeQuestion([](const std::string&, int) { return ResumeAnswer::Resume; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named + (c.takeRecorded ? " taken" : ""));
+        JournalHeader header = headerInForce();
+        c.change(*header.run);
+        leaveJournal(header);
+        job_->setResumeWithRecordedOptions(c.takeRecorded);
+        copied_.clear();
+        const std::size_t messages = host_->messages().size();
+        const bool started = job_->start();
+        job_->waitUntilIdle();
+        EXPECT_EQ(started, c.started);
+        if (!c.started) {
+            ASSERT_EQ(host_->messages().size(), messages + 1);
+            EXPECT_NE(host_->messages().back().find(c.named), std::string::npos)
+                << host_->messages().back();
+            EXPECT_TRUE(copied_.empty());
+            EXPECT_TRUE(std::filesystem::exists(journalPath()));
+            continue;
+        }
+        const std::string other = header.run->options.brandOther ? ":other" : "";
+        EXPECT_EQ(packageRows(), "row:ok1" + other + "\r\nrow:ok2\r\nrow:ok3" + other +
+                                     "\r\nrow:ok4\r\nrow:ok5" + other + "\r\n");
+        if (c.takeRecorded) {
+            const std::vector<std::string> said = logMatching("按上次任务记录的选项继续");
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(c.named), std::string::npos) << said[0];
+        }
+        std::filesystem::remove(packagePath());
+        for (int i = 1; i <= 5; ++i)
+            list_.append(entry(i));
+    }
+}
+
+TEST_F(CopyJobResumeTest, ARowWhosePicturesAreNotAllThereIsCopiedAgain) {
+    // The rows name the picture "<id>.tbi" of the image folder, which holds it with `size`
+    // bytes, or not at all.
+    const std::filesystem::path images = dir_ / "goods";
+    std::filesystem::create_directories(images);
+    struct Case {
+        int item;
+        std::optional<int> size; // on disk; none: missing
+        bool copiedAgain;
+    };
+    const std::vector<Case> cases{{1, 4, false}, {2, std::nullopt, true}, {3, 5, true}};
+    std::string journal = journalHeaderBytes(headerInForce());
+    for (const Case& c : cases) {
+        const std::string file = (images / (entry(c.item).offerId + ".tbi")).string();
+        if (c.size)
+            testing::writeBytes(file, std::string(static_cast<std::size_t>(*c.size), 'x'));
+        journal += journalRecordBytes(
+            {c.item, entry(c.item), "row:" + entry(c.item).offerId + "\r\n", {{file, 4}}});
+    }
+    testing::writeBytes(journalPath(), journal);
+    std::vector<int> asked;
+    job_->setResumeQuestion([&](const std::string&, int rows) {
+        asked.push_back(rows);
+        return ResumeAnswer::Resume;
+    });
+    run();
+    EXPECT_EQ(asked, std::vector<int>{1});
+    EXPECT_EQ(copied_, (std::multiset<std::string>{"ok2", "ok3", "ok4", "ok5"}));
+    EXPECT_EQ(logMatching("2 个宝贝的图片已不全").size(), 1u);
+}
+
 TEST_F(CopyJobResumeTest, APackageAlreadyThereIsReplacedOnlyWhenTheUserSaysSo) {
     struct Case {
         OutputMode mode;
@@ -217,7 +309,8 @@ TEST_F(CopyJobResumeTest, OnlyAPackageOfThisProgramAndKindTakesNewRows) {
 
 TEST_F(CopyJobResumeTest, AResumedAppendingJobAddsToTheOldPackageOnce) {
     const std::string old = packageBytes(OutputMode::Taobao, "row:old\r\n");
-    const JournalHeader header{OutputMode::Taobao, appendBaseOf(old)};
+    JournalHeader header = headerInForce();
+    header.appendTo = appendBaseOf(old);
     const std::string journal = journalHeaderBytes(header) +
                                 journalRecordBytes({2, entry(2), "row:ok2\r\n"});
     job_->setResumeQuestion([](const std::string&, int) { return ResumeAnswer::Resume; });

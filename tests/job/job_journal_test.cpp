@@ -82,6 +82,56 @@ TEST_F(JobJournalTest, AResumedJournalDropsItsDamagedEndBeforeNewRows) {
     EXPECT_EQ(read->records, (std::vector<JournalRecord>{record(1), record(2), record(3)}));
 }
 
+TEST_F(JobJournalTest, TheHeaderAndEachRowsPicturesReadBack) {
+    RunRecord run;
+    run.options.brandOther = true;
+    run.attributeMapDigest = "0123";
+    const JournalHeader header{OutputMode::Taobao, run, AppendBase{1086, 0xfeed}};
+    JournalRecord withPictures = record(1);
+    // A path may hold a line end or a space: each is a counted field.
+    withPictures.pictures = {{"/out/goods/a.tbi", 1234}, {"/out/goods/标 题\n/b.jpg", 0}};
+    {
+        JobJournal journal(path(), header, std::nullopt);
+        EXPECT_TRUE(journal.record(1, withPictures.entry, withPictures.row, withPictures.pictures));
+        EXPECT_TRUE(journal.record(2, record(2).entry, record(2).row));
+    }
+    const std::optional<JournalContents> read = readJournal(path());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->header.mode, header.mode);
+    EXPECT_EQ(read->header.appendTo, header.appendTo);
+    ASSERT_TRUE(read->header.run);
+    EXPECT_TRUE(read->header.run->options.brandOther);
+    EXPECT_EQ(read->header.run->attributeMapDigest, "0123");
+    EXPECT_EQ(read->records, (std::vector<JournalRecord>{withPictures, record(2)}));
+}
+
+TEST_F(JobJournalTest, AJournalOfTheFirstVersionIsReadAndWrittenAnewWhenResumed) {
+    // Version 1: no header lines, no pictures in a record.
+    const auto v1Record = [](const JournalRecord& r) {
+        std::string payload;
+        for (const std::string& field : {std::to_string(r.itemNumber), r.entry.offerId,
+                                         r.entry.title, r.entry.price, r.entry.address, r.row})
+            payload += std::to_string(field.size()) + ":" + field;
+        char sum[9];
+        std::snprintf(sum, sizeof sum, "%08x",
+                      static_cast<unsigned>(appendBaseOf(payload).crc));
+        return "row " + std::to_string(payload.size()) + " " + sum + "\n" + payload + "\n";
+    };
+    write("caskwell-journal 1 biz\n" + v1Record(record(1)) + v1Record(record(2)));
+    const std::optional<JournalContents> read = readJournal(path());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->header, JournalHeader{OutputMode::Biz});
+    EXPECT_EQ(read->records, (std::vector<JournalRecord>{record(1), record(2)}));
+
+    const JournalHeader now{OutputMode::Biz, RunRecord{}};
+    {
+        JobJournal journal(path(), now, read);
+        recordAll(journal, {record(3)});
+    }
+    EXPECT_EQ(bytes(), journalHeaderBytes(now) + journalRecordBytes(record(1)) +
+                           journalRecordBytes(record(2)) + journalRecordBytes(record(3)));
+}
+
 TEST_F(JobJournalTest, WhatIsNoJournalOrNoRowYet) {
     EXPECT_FALSE(readJournal(path())); // no file
     write("title,cid\r\n");
