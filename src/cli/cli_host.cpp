@@ -4,6 +4,7 @@
 #include "job/job_texts.h"
 #include "text/text_search.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -70,6 +71,25 @@ void CliHost::showMessage(const std::string& text, const std::string& title) {
 
 std::string CliHost::desktopDirectory() {
     return caskwell::desktopDirectory();
+}
+
+void CliHost::itemFinished(const ItemOutcome& outcome) {
+    if (outcome.copied)
+        return;
+    std::lock_guard lock(mutex_);
+    failed_.push_back(outcome);
+}
+
+std::vector<ItemOutcome> CliHost::failedItems() const {
+    std::lock_guard lock(mutex_);
+    std::vector<ItemOutcome> items = failed_;
+    std::ranges::stable_sort(items, {}, &ItemOutcome::itemNumber);
+    return items;
+}
+
+std::string failedItemLine(const ItemOutcome& item) {
+    return "失败：第 " + std::to_string(item.itemNumber) + " 个宝贝 " + item.offerId + " " +
+           item.title + "：" + item.reason;
 }
 
 std::optional<JobCounts> CliHost::completion() const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace caskwell {
 
@@ -25,16 +26,24 @@ public:
     StopAnswer askStop() override { return StopAnswer::Yes; }
     void clearPastedLines() override {}
     std::string desktopDirectory() override;
+    void itemFinished(const ItemOutcome& outcome) override;
 
     std::optional<JobCounts> completion() const;
+    // The items of the job that were not copied, in list order.
+    std::vector<ItemOutcome> failedItems() const;
     // Called before each log line reaches the terminal, so a progress bar can step aside.
     void setBeforeOutput(std::function<void()> beforeOutput);
 
 private:
     mutable std::mutex mutex_;
     std::optional<JobCounts> completion_;
+    std::vector<ItemOutcome> failed_;
     std::function<void()> beforeOutput_;
 };
+
+// The line of a failed item on standard error, as the window's list of failed items shows it:
+// "失败：第 3 个宝贝 600000000011 标题：没有标题".
+std::string failedItemLine(const ItemOutcome& item);
 
 // A log text as terminal lines: every "\r\n" becomes "\n".
 std::string terminalLines(std::string_view logText);

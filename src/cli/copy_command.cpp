@@ -159,6 +159,9 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     host.setBeforeOutput({});
 
     // No completion: the job was stopped without writing, and the list stays as it was.
+    // Why each item was not copied, one line each, as the window's list of failed items says.
+    for (const ItemOutcome& item : host.failedItems())
+        std::cerr << failedItemLine(item) << std::endl;
     const std::optional<JobCounts> counts = host.completion();
     if (!counts)
         return exitStopped;

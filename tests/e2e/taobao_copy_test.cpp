@@ -315,6 +315,18 @@ TEST_F(SecurityCheckCopyTest, TheItemWaitsOutTheCheckThenCopies) {
     EXPECT_EQ(rows("checked").size(), 1u);
 }
 
+TEST_F(TaobaoCopyTest, EachFailedItemSaysWhyOnStandardError) {
+    // No title; an offer the marketplace does not have.
+    const CliResult result = copy({"600000000004", "600000000011", "600000000099"}, "failed");
+    ASSERT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_EQ(linesContaining(result.err, "失败：第 2 个宝贝 600000000011 样品600000000011：宝贝页面中没有找到标题"),
+              1u)
+        << result.err;
+    EXPECT_EQ(linesContaining(result.err, "失败：第 3 个宝贝 600000000099 样品600000000099："), 1u)
+        << result.err;
+    EXPECT_EQ(linesContaining(result.err, "失败：第 "), 2u) << result.err;
+}
+
 class FailingMarketCopyTest : public TaobaoCopyTest {
 protected:
     static market::MarketOptions failing() {
