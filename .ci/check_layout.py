@@ -172,7 +172,7 @@ def check_readme():
     for path in sources("src"):
         text = read(path)
         if "LIMITS" in text:
-            coded |= set(re.findall(r'wholeNumber\(\w+, "([a-z_]+)"\)', text))
+            coded |= set(re.findall(r'wholeNumber\(\w+, "([a-z_]+)"[,)]', text))
     readme_lists_all(section, stated, coded, "no \"### Download limits\" section",
                      "[LIMITS] key {} of the code is not in README's table",
                      "[LIMITS] key {} of README's table is not read by the code")

@@ -45,7 +45,7 @@ _caskwell_cli() {
             if [[ $prev == --mode ]]; then
                 COMPREPLY=($(compgen -W "taobao biz" -- "$cur"))
             else
-                COMPREPLY=($(compgen -W "--list --out --mode $run_options --update-list --resume --append --overwrite --help" -- "$cur"))
+                COMPREPLY=($(compgen -W "--list --out --mode $run_options --update-list --resume --discard --append --overwrite --help" -- "$cur"))
             fi
             ;;
         collect)

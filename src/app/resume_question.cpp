@@ -37,8 +37,7 @@ ExistingPackageAnswer askExistingPackage(QWidget* parent, const QString& package
                     QMessageBox::NoButton, parent);
     box.setObjectName("existingPackageQuestion");
     QPushButton* append = box.addButton(QString::fromUtf8("追加"), QMessageBox::AcceptRole);
-    QPushButton* overwrite =
-        box.addButton(QString::fromUtf8("覆盖"), QMessageBox::DestructiveRole);
+    QPushButton* overwrite = box.addButton(QString::fromUtf8("覆盖"), QMessageBox::DestructiveRole);
     box.addButton(QString::fromUtf8("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(append);
     box.exec();

@@ -59,6 +59,9 @@ std::string terminalMessage(std::string_view text) {
     // The job's messages that speak of the window's address bar and buttons.
     if (text == jobtext::emptyList)
         return "列表中没有宝贝：先用 caskwell-cli collect 把宝贝链接添加到列表文件";
+    if (text.ends_with(jobtext::resumeOptionsHint))
+        return terminalLines(text.substr(0, text.size() - jobtext::resumeOptionsHint.size())) +
+               "用上次的选项加 --resume 继续，或加 --discard 放弃上次的任务重新开始。";
     return terminalLines(text);
 }
 

@@ -33,6 +33,7 @@ struct CopyArguments {
     bool resume = false;
     bool append = false;
     bool overwrite = false;
+    bool discard = false;
 };
 
 // The package path of --out: ".csv" added to a file name without any ".", refused when the
@@ -146,7 +147,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
     job.setPackagePath(savePath);
-    job.setResumeQuestion(resumeQuestionFromFlag(args.resume));
+    job.setResumeQuestion(resumeQuestionFromFlags(args.resume, args.discard));
     job.setExistingPackageQuestion(existingPackageQuestionFromFlags(args.append, args.overwrite));
     StopSignals signals;
     if (!job.start())
@@ -163,8 +164,14 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     for (const ItemOutcome& item : host.failedItems())
         std::cerr << failedItemLine(item) << std::endl;
     const std::optional<JobCounts> counts = host.completion();
-    if (!counts)
+    if (!counts) {
+        if (const std::optional<std::string> path = job.packagePath();
+            path && std::filesystem::exists(journalPathFor(*path)))
+            std::cerr << "已完成的宝贝保留在任务记录中：" << journalPathFor(*path)
+                      << "\n加 --resume 继续这个任务，或加 --discard 放弃它；否则下次运行会被拒绝。"
+                      << std::endl;
         return exitStopped;
+    }
     std::cerr << "下载总数： " << counts->total << "  成功下载： " << counts->succeeded
               << "  下载失败： " << counts->failed << std::endl;
     if (counts->mended)
@@ -175,8 +182,11 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         // Lines the job did not use stay as they were, byte for byte.
         if (const Result<void> kept =
                 removeFromListFile(args.list, rowsCopied(listFile->entries, session->list));
-            !kept)
-            std::cerr << kept.reason() << std::endl;
+            !kept) {
+            std::cerr << kept.reason() << "\n列表文件未更新：其中仍有已写入数据包的宝贝"
+                      << std::endl;
+            return exitListNotUpdated;
+        }
     }
     return counts->failed == 0 ? exitOk : exitPartial;
 }
@@ -194,12 +204,19 @@ void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode) 
     addRunOptionFlags(*copy, args->runOptions);
     copy->add_flag("--update-list", args->updateList,
                    "rewrite the list file with the rows that were not copied");
-    copy->add_flag("--resume", args->resume,
-                   "continue the unfinished job of this package (same --list and --out)");
-    CLI::Option* append = copy->add_flag(
-        "--append", args->append, "add the new rows to the package already at --out");
+    CLI::Option* resume =
+        copy->add_flag("--resume", args->resume,
+                       "continue the unfinished job of this package (same --list and --out)");
+    copy->add_flag("--discard", args->discard,
+                   "drop the unfinished job of this package and start afresh")
+        ->excludes(resume);
+    CLI::Option* append = copy->add_flag("--append", args->append,
+                                         "add the new rows to the package already at --out");
     copy->add_flag("--overwrite", args->overwrite, "replace the package already at --out")
         ->excludes(append);
+    copy->footer("Exit codes: 0 every item written, 1 the package could not be written, 2 input "
+                 "refused, 3 some items not written, 4 the list file could not be rewritten "
+                 "(--update-list), 130 stopped without writing.");
     copy->callback([&home, &exitCode, args] { exitCode = runCopy(home, *args); });
 }
 

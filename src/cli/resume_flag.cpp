@@ -4,12 +4,14 @@
 
 namespace caskwell {
 
-ResumeQuestion resumeQuestionFromFlag(bool resume) {
-    return [resume](const std::string& journalPath, int rows) {
+ResumeQuestion resumeQuestionFromFlags(bool resume, bool discard) {
+    return [resume, discard](const std::string& journalPath, int rows) {
         if (resume)
             return ResumeAnswer::Resume;
+        if (discard)
+            return ResumeAnswer::StartAfresh;
         std::cerr << "上次生成的数据包未完成（已完成 " << rows << " 个宝贝）：" << journalPath
-                  << "\n加 --resume 继续上次的任务；删除该文件则重新开始。" << std::endl;
+                  << "\n加 --resume 继续上次的任务；加 --discard 放弃它重新开始。" << std::endl;
         return ResumeAnswer::Refuse;
     };
 }

@@ -7,9 +7,9 @@
 
 namespace caskwell {
 
-// With `resume` the job goes on from the journal; without it the start is refused and standard
-// error says how to go on.
-ResumeQuestion resumeQuestionFromFlag(bool resume);
+// With `resume` the job goes on from the journal, with `discard` it drops the journal and starts
+// afresh; without either the start is refused and standard error says how to go on.
+ResumeQuestion resumeQuestionFromFlags(bool resume, bool discard);
 
 // With `append` the new rows are added to the package, with `overwrite` it is replaced; without
 // either the start is refused and standard error says so.

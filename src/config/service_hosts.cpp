@@ -1,5 +1,9 @@
 #include "config/service_hosts.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include "config/ini_file.h"
 
 #include <array>
@@ -50,6 +54,23 @@ ServiceHosts loadServiceHosts(const AppHome& home) {
         if (auto value = file.value(entry.section, entry.key))
             hosts.*entry.field = std::move(*value);
     return hosts;
+}
+
+std::optional<std::string> protectAccountValues(const AppHome& home) {
+    const std::filesystem::path path = home.servicesFile();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || (status.st_mode & 077) == 0)
+        return std::nullopt;
+    const ServiceHosts hosts = loadServiceHosts(home);
+    if (hosts.offerPostCookies.empty() && hosts.csrfToken.empty())
+        return std::nullopt;
+    if (::chmod(path.c_str(), ownerOnly) != 0)
+        return "services.ini 含有账户信息，其他人也能读取，且无法改为只有你能读写：" +
+               path.string();
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
+    return "services.ini 含有账户信息，其他人也能读取（" + std::string(mode) +
+           "）：已改为只有你能读写（0600）：" + path.string();
 }
 
 bool writeServiceHosts(const AppHome& home, const ServiceHosts& hosts) {

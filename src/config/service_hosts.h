@@ -5,6 +5,7 @@
 
 #include "config/app_home.h"
 
+#include <optional>
 #include <string>
 
 namespace caskwell {
@@ -32,6 +33,11 @@ struct ServiceHosts {
 // missing from the file gives its default; a key present with an empty value gives the empty
 // text. Defaults also stand when the file can be neither read nor created.
 ServiceHosts loadServiceHosts(const AppHome& home);
+
+// A services.ini the user wrote keeps the mode they gave it; one that holds account values and
+// others may read is set to 0600. Returns the warning that says so (with the old mode), or
+// nothing when the file was left as it was.
+std::optional<std::string> protectAccountValues(const AppHome& home);
 
 // Stores every value in services.ini (mode 0600), creating the options folder when needed.
 bool writeServiceHosts(const AppHome& home, const ServiceHosts& hosts);

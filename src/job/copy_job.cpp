@@ -1,10 +1,11 @@
 #include "job/copy_job.h"
 
+#include "check/package_check.h"
 #include "job/default_package_path.h"
 #include "job/job_texts.h"
 #include "job/journal_pictures.h"
-#include "job/package_check_log.h"
 #include "job/package_base.h"
+#include "job/package_check_log.h"
 #include "job/package_folder.h"
 #include "job/package_lock.h"
 #include "job/run_record.h"
@@ -17,6 +18,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <set>
 
 namespace caskwell {
 
@@ -41,8 +43,8 @@ struct CopyJob::Run {
     std::string packageText;
     std::vector<RowPlace> rowPlaces; // where each row starts, to write a resumed job in list order
 
-    std::unique_ptr<JobJournal> journal; // null without a package path
-    std::unique_ptr<PackageLock> lock;   // held from the start until the run has ended
+    std::unique_ptr<JobJournal> journal;   // null without a package path
+    std::unique_ptr<PackageLock> lock;     // held from the start until the run has ended
     std::optional<std::string> appendBase; // the old package the rows are added to
 
     JobCounts counts() {
@@ -171,6 +173,9 @@ bool CopyJob::start() {
         host_.showMessage(lock.reason(), std::string(jobtext::hintTitle));
         return false;
     }
+    if (const int stale = removeStaleTemporaryFiles(packagePath); stale > 0)
+        host_.appendLog(logTime() + "  清除了上次写数据包中断时留下的 " + std::to_string(stale) +
+                        " 个临时文件\r\n");
 
     if (!settings_.snapshot().loginPromptShown) {
         host_.showMessage(std::string(jobtext::loginPrompt),
@@ -257,6 +262,8 @@ bool CopyJob::start() {
     std::optional<RunOptions> options = resumedOptions(unfinished, chosenMode);
     if (!options)
         return false;
+    if (unfinished)
+        removeUnfinishedPictures(*unfinished, appendBase, imageFolder);
 
     // Only the rows this run copies may be selected at its end, when the selected rows go.
     list_.clearSelection();
@@ -274,7 +281,8 @@ bool CopyJob::start() {
     std::error_code error;
     std::filesystem::create_directories(run->imageFolder, error);
     const JournalHeader header{mode, runRecordOf(*options, settings_.snapshot()),
-                               appendBase ? std::optional(appendBaseOf(*appendBase)) : std::nullopt};
+                               appendBase ? std::optional(appendBaseOf(*appendBase))
+                                          : std::nullopt};
     run->journal = std::make_unique<JobJournal>(journalPath, header, std::move(unfinished));
     run->lock = std::move(*lock);
     run->appendBase = std::move(appendBase);
@@ -298,15 +306,17 @@ std::optional<RunOptions> CopyJob::resumedOptions(const std::optional<JournalCon
         return runOptions_;
     const JournalHeader& header = unfinished->header;
     if (!header.run) {
-        host_.appendLog(logTime() + "  上次的任务记录没有记下运行选项（旧版本写的），按本次的选项继续\r\n");
+        host_.appendLog(logTime() +
+                        "  上次的任务记录没有记下运行选项（旧版本写的），按本次的选项继续\r\n");
         return runOptions_;
     }
     RunRecordDifferences differences =
         runRecordDifferences(*header.run, runRecordOf(runOptions_, settings_.snapshot()));
     if (header.mode != chosenMode)
         differences.options.insert(differences.options.begin(),
-                                   std::string("数据包类型（上次 ") + packageKindWords(header.mode) +
-                                       "，本次 " + packageKindWords(chosenMode) + "）");
+                                   std::string("数据包类型（上次 ") +
+                                       packageKindWords(header.mode) + "，本次 " +
+                                       packageKindWords(chosenMode) + "）");
     RunOptions options = runOptions_;
     if (resumeWithRecordedOptions_) {
         options = header.run->options;
@@ -324,6 +334,24 @@ std::optional<RunOptions> CopyJob::resumedOptions(const std::optional<JournalCon
         return std::nullopt;
     }
     return options;
+}
+
+void CopyJob::removeUnfinishedPictures(const JournalContents& unfinished,
+                                       const std::optional<std::string>& appendBase,
+                                       const std::string& imageFolder) {
+    const JournalHeader& header = unfinished.header;
+    std::set<std::filesystem::path> kept;
+    for (const JournalRecord& record : unfinished.records)
+        for (std::filesystem::path& file :
+             recordPictureFiles(record, header.run.has_value(), header.mode, imageFolder))
+            kept.insert(std::move(file));
+    if (appendBase)
+        for (const auto& row : packagePictureFiles(*appendBase, imageFolder)
+                                   .value_or(std::vector<std::vector<std::filesystem::path>>()))
+            kept.insert(row.begin(), row.end());
+    if (const int removed = removePicturesNotNamed(imageFolder, kept); removed > 0)
+        host_.appendLog(logTime() + "  清除了上次中断时未完成的宝贝留下的 " +
+                        std::to_string(removed) + " 个图片文件\r\n");
 }
 
 void CopyJob::work(std::shared_ptr<Run> run) {
@@ -506,6 +534,12 @@ bool CopyJob::stop(StopAnswer answer) {
     if (run_->journal)
         run_->journal->close();
     run_->lock.reset();
+    // The rows done stay in the journal; a plain start of this package is refused until the
+    // user resumes the job or drops it.
+    if (const std::string journal = journalPathFor(run_->packagePath);
+        std::filesystem::exists(journal))
+        host_.appendLog(logTime() + "  未写数据包；已完成的宝贝保留在任务记录中：" + journal +
+                        "，下次生成这个数据包时可以继续，或放弃后重新开始\r\n");
     host_.setIdleControls();
     becomeIdle();
     return true;

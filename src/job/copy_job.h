@@ -26,7 +26,8 @@ namespace caskwell {
 // What to do when the package path of a start names a package that is already there.
 enum class ExistingPackageAnswer { Append, Overwrite, Refuse };
 // Asked with the package's path; the host tells the user why when it refuses.
-using ExistingPackageQuestion = std::function<ExistingPackageAnswer(const std::string& packagePath)>;
+using ExistingPackageQuestion =
+    std::function<ExistingPackageAnswer(const std::string& packagePath)>;
 
 class PackageLock;
 
@@ -108,6 +109,11 @@ private:
     // recorded; none when the start is refused.
     std::optional<RunOptions> resumedOptions(const std::optional<JournalContents>& unfinished,
                                              OutputMode chosenMode);
+    // Of a resumed job: removes the pictures that neither its journal's rows nor the rows of the
+    // package it adds to name, and logs how many went.
+    void removeUnfinishedPictures(const JournalContents& unfinished,
+                                  const std::optional<std::string>& appendBase,
+                                  const std::string& imageFolder);
     void work(std::shared_ptr<Run> run);
     // The end of a run: link handling, writing, removing the done rows, the completion window.
     // `countLine` is the count line of a normal end (empty after a stop).

@@ -203,7 +203,8 @@ std::string journalHeaderBytes(const JournalHeader& header) {
     if (header.appendTo) {
         char sum[9];
         std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(header.appendTo->crc));
-        bytes += std::string(appendKey) + std::to_string(header.appendTo->length) + " " + sum + "\n";
+        bytes +=
+            std::string(appendKey) + std::to_string(header.appendTo->length) + " " + sum + "\n";
     }
     return bytes;
 }
@@ -233,9 +234,7 @@ std::optional<JournalContents> readJournal(const std::filesystem::path& path) {
     const std::size_t lineEnd = bytes->find('\n');
     // A journal cut inside its header holds no row yet.
     const auto cutHeader = [&] {
-        return bytes->find("\nrow ") == std::string::npos
-                   ? std::optional(contents)
-                   : std::nullopt;
+        return bytes->find("\nrow ") == std::string::npos ? std::optional(contents) : std::nullopt;
     };
     if (lineEnd == std::string::npos) {
         for (const OutputMode mode : {OutputMode::Taobao, OutputMode::Biz})

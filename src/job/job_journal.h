@@ -9,10 +9,10 @@
 // there before it (its first LENGTH bytes, with that checksum, are the old package); then per row
 // the line "row LENGTH CRC32" and LENGTH bytes of payload followed by "\n". The payload is the
 // item number, offer id, title, price, address, row and the row's pictures (each picture's size
-// and path as two such fields), each as its byte count, ":" and its bytes. A record that is cut or does not match its checksum
-// ends the journal: everything before it is read. Journals of version 1 (no lines between the
-// first and the rows, no pictures in a record) are read too; a resumed one is written anew in
-// version 2.
+// and path as two such fields), each as its byte count, ":" and its bytes. A record that is cut or
+// does not match its checksum ends the journal: everything before it is read. Journals of version 1
+// (no lines between the first and the rows, no pictures in a record) are read too; a resumed one is
+// written anew in version 2.
 
 #include "config/settings.h"
 #include "job/item_list.h"

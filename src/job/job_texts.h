@@ -27,6 +27,8 @@ inline constexpr std::string_view resumeOptionsDiffer =
     "上次未完成的任务与本次的选项不同，不能继续：\r\n";
 inline constexpr std::string_view resumeOptionsHint =
     "请用上次的选项继续，或放弃上次的任务重新开始。";
+inline constexpr std::string_view imageFolderNotCreatable = "无法创建数据包的图片文件夹：";
+inline constexpr std::string_view imageFolderNotWritable = "数据包的图片文件夹不能写入：";
 inline constexpr std::string_view folderNotWritable = "数据包的保存文件夹不能写入：";
 
 } // namespace caskwell::jobtext

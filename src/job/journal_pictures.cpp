@@ -4,6 +4,7 @@
 #include "package/package_writer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace caskwell {
@@ -30,6 +31,44 @@ std::vector<JournalPicture> rowPictures(OutputMode mode, std::string_view row,
             pictures.push_back({file.string(), size});
     }
     return pictures;
+}
+
+std::vector<std::filesystem::path> recordPictureFiles(const JournalRecord& record, bool sizesNoted,
+                                                      OutputMode mode,
+                                                      const std::string& imageFolder) {
+    if (!sizesNoted)
+        return rowPictureFiles(mode, record.row, imageFolder);
+    std::vector<std::filesystem::path> files;
+    for (const JournalPicture& picture : record.pictures)
+        files.emplace_back(picture.path);
+    return files;
+}
+
+int removePicturesNotNamed(const std::string& imageFolder,
+                           const std::set<std::filesystem::path>& kept) {
+    int removed = 0;
+    std::error_code error;
+    const auto removeUnless = [&](const std::filesystem::path& file, bool ours) {
+        if (ours && !kept.contains(file) && std::filesystem::is_regular_file(file, error) &&
+            std::filesystem::remove(file, error))
+            ++removed;
+    };
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(imageFolder, error)) {
+        const std::filesystem::path& path = entry.path();
+        if (!entry.is_directory(error)) {
+            removeUnless(path, path.extension() == ".tbi" || path.extension() == ".ali");
+            continue;
+        }
+        for (const std::filesystem::directory_entry& inner :
+             std::filesystem::directory_iterator(path, error)) {
+            const std::string stem = inner.path().stem().string();
+            removeUnless(inner.path(), stem.size() == 16 && std::ranges::all_of(stem, [](char c) {
+                                           return std::isxdigit(static_cast<unsigned char>(c));
+                                       }));
+        }
+    }
+    return removed;
 }
 
 bool picturesWhole(const JournalRecord& record, bool sizesNoted, OutputMode mode,

@@ -16,8 +16,8 @@ namespace caskwell {
 
 struct RunRecord {
     RunOptions options;
-    bool descriptionImages = false;  // "下载描述图片"
-    bool mobileDescription = false;  // "自动生成手机详情"
+    bool descriptionImages = false;   // "下载描述图片"
+    bool mobileDescription = false;   // "自动生成手机详情"
     bool saleValueConversion = false; // "自定义销售属性自动转标准属性"
     std::string attributeMapDigest;   // MD5 of the attribute map's text
     std::string linkDigest;           // MD5 of the link handling and the replacement link

@@ -19,7 +19,9 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     loadOptions(home, session->settings);
     session->runOptions.mend = loadMendOption(home);
     session->hosts = loadServiceHosts(home);
-    setWebLimits(loadWebLimits(home));
+    setWebLimits(loadWebLimits(home, warning));
+    if (const std::optional<std::string> protectedFile = protectAccountValues(home))
+        warning += *protectedFile + "\n";
     if (const Result<void> cookies = sharedCookieStore().attachFile(home.cookieFile()); !cookies)
         warning += cookies.reason() + "\n";
     if (!session->hosts.caFile.empty() && !setExtraCaFile(session->hosts.caFile))

@@ -75,6 +75,34 @@ TEST(ServiceHostsTest, WritingTightensAWiderMode) {
     EXPECT_EQ(loadServiceHosts(home).csrfToken, "new");
 }
 
+TEST(ServiceHostsTest, AFileOthersMayReadLosesTheirAccessWhenItHoldsAccountValues) {
+    struct Case {
+        unsigned mode;
+        std::string account; // the [ACCOUNT] lines
+        unsigned modeAfter;
+        bool warned;
+    };
+    const std::vector<Case> cases{
+        {0644, "csrf_token=t0ken\r\n", 0600, true},
+        {0640, "offer_post_cookies=a=1\r\n", 0600, true},
+        {0644, "csrf_token=\r\n", 0644, false},
+        {0600, "csrf_token=t0ken\r\n", 0600, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const AppHome home(folder.path());
+        std::filesystem::create_directories(home.optionsFolder());
+        writeBytes(home.servicesFile(), "[HOSTS]\r\n[ACCOUNT]\r\n" + c.account);
+        std::filesystem::permissions(home.servicesFile(), std::filesystem::perms(c.mode));
+        const std::optional<std::string> warning = protectAccountValues(home);
+        EXPECT_EQ(fileMode(home.servicesFile()), c.modeAfter) << c.account;
+        ASSERT_EQ(warning.has_value(), c.warned) << c.account;
+        if (warning) {
+            EXPECT_NE(warning->find("0600"), std::string::npos) << *warning;
+        }
+    }
+}
+
 TEST(ServiceHostsTest, ReadsEditedFilesInEitherEncoding) {
     const std::string edited = "; 本地样例市场\r\n[hosts]\r\nitemdetailhost = 127.0.0.1:8443 \r\n"
                                "MakerServiceHost=\r\n说明=样例\r\n[ACCOUNT]\r\ncsrf_token=t\r\n";

@@ -24,8 +24,9 @@ protected:
     CliResult copy(const std::string& listName, const std::vector<std::string>& ids,
                    const std::vector<std::string>& flags) {
         const std::string list = env_.writeList(listName, ids).string();
-        std::vector<std::string> arguments{"--home", env_.homeDir().string(), "copy", "--list",
-                                           list,     "--out", package_.string(), "--update-list"};
+        std::vector<std::string> arguments{
+            "--home", env_.homeDir().string(), "copy",         "--list", list,
+            "--out",  package_.string(),       "--update-list"};
         arguments.insert(arguments.end(), flags.begin(), flags.end());
         return runCli(arguments);
     }

@@ -319,8 +319,10 @@ TEST_F(TaobaoCopyTest, EachFailedItemSaysWhyOnStandardError) {
     // No title; an offer the marketplace does not have.
     const CliResult result = copy({"600000000004", "600000000011", "600000000099"}, "failed");
     ASSERT_EQ(result.exitCode, 3) << result.err;
-    EXPECT_EQ(linesContaining(result.err, "失败：第 2 个宝贝 600000000011 样品600000000011：宝贝页面中没有找到标题"),
-              1u)
+    EXPECT_EQ(
+        linesContaining(result.err,
+                        "失败：第 2 个宝贝 600000000011 样品600000000011：宝贝页面中没有找到标题"),
+        1u)
         << result.err;
     EXPECT_EQ(linesContaining(result.err, "失败：第 3 个宝贝 600000000099 样品600000000099："), 1u)
         << result.err;

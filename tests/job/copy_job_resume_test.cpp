@@ -7,9 +7,9 @@
 #include "job/recording_host.h"
 #include "package/biz_package.h"
 #include "package/package_writer.h"
-#include "text/text_split.h"
 #include "support/temp_folder.h"
 #include "text/gbk_codec.h"
+#include "text/text_split.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +250,49 @@ TEST_F(CopyJobResumeTest, ARowWhosePicturesAreNotAllThereIsCopiedAgain) {
     EXPECT_EQ(logMatching("2 个宝贝的图片已不全").size(), 1u);
 }
 
+TEST_F(CopyJobResumeTest, WhatAKillLeftIsClearedAtTheNextStart) {
+    // Temporary files of a write of this package and of its journal, and names that only look
+    // like them.
+    struct Left {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Left> left{{"goods.csv.Ab3xY0", true},
+                                 {"goods.csv.journal.Q1w2E3", true},
+                                 {"goods.csv.backup", false},
+                                 {"goods.csv.Ab3xY", false},
+                                 {"other.csv.Ab3xY0", false}};
+    for (const Left& file : left)
+        testing::writeBytes(dir_ / file.name, "x");
+    // The pictures of a resumed job: the journal's row names one; the others were made by items
+    // in progress at the kill, except a file that is no picture of ours.
+    const std::filesystem::path images = dir_ / "goods";
+    struct Picture {
+        std::filesystem::path file;
+        bool removed;
+    };
+    const std::vector<Picture> pictures{{images / "ok2.tbi", false},
+                                        {images / "ok7.tbi", true},
+                                        {images / "标题" / "0123456789abcdef.jpg", true},
+                                        {images / "标题" / "notes.txt", false},
+                                        {images / "notes.txt", false}};
+    std::filesystem::create_directories(images / "标题");
+    for (const Picture& picture : pictures)
+        testing::writeBytes(picture.file, "abc");
+    testing::writeBytes(
+        journalPath(),
+        journalHeaderBytes(headerInForce()) +
+            journalRecordBytes({2, entry(2), "row:ok2\r\n", {{(images / "ok2.tbi").string(), 3}}}));
+    job_->setResumeQuestion([](const std::string&, int) { return ResumeAnswer::Resume; });
+    run();
+    for (const Left& file : left)
+        EXPECT_EQ(std::filesystem::exists(dir_ / file.name), !file.removed) << file.name;
+    for (const Picture& picture : pictures)
+        EXPECT_EQ(std::filesystem::exists(picture.file), !picture.removed) << picture.file;
+    EXPECT_EQ(logMatching("留下的 2 个临时文件").size(), 1u);
+    EXPECT_EQ(logMatching("留下的 2 个图片文件").size(), 1u);
+}
+
 TEST_F(CopyJobResumeTest, APackageAlreadyThereIsReplacedOnlyWhenTheUserSaysSo) {
     struct Case {
         OutputMode mode;
@@ -296,7 +339,8 @@ TEST_F(CopyJobResumeTest, APackageAlreadyThereIsReplacedOnlyWhenTheUserSaysSo) {
 }
 
 TEST_F(CopyJobResumeTest, OnlyAPackageOfThisProgramAndKindTakesNewRows) {
-    job_->setExistingPackageQuestion([](const std::string&) { return ExistingPackageAnswer::Append; });
+    job_->setExistingPackageQuestion(
+        [](const std::string&) { return ExistingPackageAnswer::Append; });
     for (const std::string& there :
          {packageBytes(OutputMode::Biz, "row:old\r\n"), std::string("title,cid\r\nx,1\r\n")}) {
         testing::writeBytes(packagePath(), there);
@@ -311,8 +355,8 @@ TEST_F(CopyJobResumeTest, AResumedAppendingJobAddsToTheOldPackageOnce) {
     const std::string old = packageBytes(OutputMode::Taobao, "row:old\r\n");
     JournalHeader header = headerInForce();
     header.appendTo = appendBaseOf(old);
-    const std::string journal = journalHeaderBytes(header) +
-                                journalRecordBytes({2, entry(2), "row:ok2\r\n"});
+    const std::string journal =
+        journalHeaderBytes(header) + journalRecordBytes({2, entry(2), "row:ok2\r\n"});
     job_->setResumeQuestion([](const std::string&, int) { return ResumeAnswer::Resume; });
     // Killed before the package was written, and killed after it but before the journal went:
     // the journal's rows are in the package once either way.
@@ -341,8 +385,7 @@ TEST_F(CopyJobResumeTest, ASecondJobOnTheSamePackageIsRefusedWhileTheFirstRuns) 
         ASSERT_TRUE(other);
         EXPECT_FALSE(PackageLock::take(packagePath()));
         EXPECT_FALSE(job_->start());
-        EXPECT_NE(host_->messages().back().find("另一个任务正在生成这个数据包"),
-                  std::string::npos);
+        EXPECT_NE(host_->messages().back().find("另一个任务正在生成这个数据包"), std::string::npos);
         EXPECT_TRUE(copied_.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(lockPathFor(packagePath())));

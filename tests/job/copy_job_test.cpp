@@ -187,6 +187,9 @@ TEST_F(CopyJobTest, ItemsCutOffByAStopAreNotTold) {
     job_->stop(StopAnswer::No);
     job_->waitUntilIdle();
     released_ = true;
+    // The row done stays in the journal, and the log says so: the next plain start is refused.
+    EXPECT_EQ(logMatching("已完成的宝贝保留在任务记录中：.*goods\\.csv\\.journal").size(), 1u);
+    EXPECT_FALSE(job_->start());
     job_.reset();
     ASSERT_EQ(host_->outcomes().size(), 1u);
     EXPECT_EQ(host_->outcomes()[0].offerId, "ok1");

@@ -113,8 +113,7 @@ TEST_F(JobJournalTest, AJournalOfTheFirstVersionIsReadAndWrittenAnewWhenResumed)
                                          r.entry.title, r.entry.price, r.entry.address, r.row})
             payload += std::to_string(field.size()) + ":" + field;
         char sum[9];
-        std::snprintf(sum, sizeof sum, "%08x",
-                      static_cast<unsigned>(appendBaseOf(payload).crc));
+        std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(appendBaseOf(payload).crc));
         return "row " + std::to_string(payload.size()) + " " + sum + "\n" + payload + "\n";
     };
     write("caskwell-journal 1 biz\n" + v1Record(record(1)) + v1Record(record(2)));

@@ -23,9 +23,8 @@ TEST(RunRecord, ReadsBackAsWritten) {
     ASSERT_TRUE(read);
     EXPECT_TRUE(runRecordDifferences(record, *read).empty()) << runRecordText(*read);
     EXPECT_TRUE(readRunRecordText(runRecordText(RunRecord{})));
-    for (const std::string_view bad :
-         {"", "price=mul:x", "price=none", "price=pow:2 round-yuan=0",
-          "price=none price=none round-yuan=0"})
+    for (const std::string_view bad : {"", "price=mul:x", "price=none", "price=pow:2 round-yuan=0",
+                                       "price=none price=none round-yuan=0"})
         EXPECT_FALSE(readRunRecordText(bad)) << bad;
 }
 
@@ -39,12 +38,18 @@ TEST(RunRecord, EveryDifferenceIsNamed) {
         {[](RunRecord& r) { r.options.adjustPrice = false; },
          {"调整价格（上次 mul:1.1，本次 不调整）"},
          {}},
-        {[](RunRecord& r) { r.options.priceOperand = 2; }, {"调整价格（上次 mul:1.1，本次 mul:2）"}, {}},
+        {[](RunRecord& r) { r.options.priceOperand = 2; },
+         {"调整价格（上次 mul:1.1，本次 mul:2）"},
+         {}},
         {[](RunRecord& r) { r.options.brandOther = true; },
          {"品牌改为“other/其他”（上次 否，本次 是）"},
          {}},
-        {[](RunRecord& r) { r.options.mend = true; }, {"修正可能被拒绝的数据（上次 否，本次 是）"}, {}},
-        {[](RunRecord& r) { r.descriptionImages = false; }, {}, {"下载描述图片（上次 是，本次 否）"}},
+        {[](RunRecord& r) { r.options.mend = true; },
+         {"修正可能被拒绝的数据（上次 否，本次 是）"},
+         {}},
+        {[](RunRecord& r) { r.descriptionImages = false; },
+         {},
+         {"下载描述图片（上次 是，本次 否）"}},
         {[](RunRecord& r) { r.attributeMapDigest = "x"; }, {}, {"属性匹配表（已改动）"}},
         {[](RunRecord& r) { r.linkDigest = "x"; }, {}, {"描述中超链接的处理（已改动）"}},
     };
