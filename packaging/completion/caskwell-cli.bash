@@ -3,8 +3,8 @@ _caskwell_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local global="--home --quiet -q --help -h --version"
-    local run_options="--price --round-yuan --brand-other --clean-title --swap-images --source-link"
+    local global="--home --quiet -q --verbose --help -h --version"
+    local run_options="--price --round-yuan --brand-other --clean-title --swap-images --source-link --mend --no-mend"
     local commands="copy collect demo check help"
 
     case $prev in
@@ -57,7 +57,7 @@ _caskwell_cli() {
             ;;
         check)
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--json --help" -- "$cur"))
+                COMPREPLY=($(compgen -W "--json --mend --help" -- "$cur"))
             else
                 _filedir csv
             fi

@@ -539,6 +539,7 @@ void MainWindow::showFailedItems() {
 }
 
 void MainWindow::appendLog(const QString& text) {
+    session_.log.append(text.toStdString());
     collect_->log->appendText(text);
 }
 

@@ -2,7 +2,9 @@
 
 #include "job/default_package_path.h"
 #include "job/job_texts.h"
+#include "text/log_time.h"
 #include "text/text_search.h"
+#include "web/request_trace.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +17,8 @@ namespace caskwell {
 namespace {
 
 std::atomic<bool> quiet{false};
+std::atomic<bool> verbose{false};
+std::mutex traceMutex;
 
 } // namespace
 
@@ -41,7 +45,38 @@ std::string terminalLines(std::string_view logText) {
     return replaceAll(logText, "\r\n", "\n");
 }
 
+void writeRunLog(DayLog& log, std::string_view text) {
+    log.append(text);
+    if (!quietLog() || shownWhenQuiet(text))
+        std::cout << terminalLines(text) << std::flush;
+}
+
+void setVerboseLog(bool on) {
+    verbose = on;
+}
+
+bool verboseLog() {
+    return verbose;
+}
+
+RequestTracing::RequestTracing(DayLog& log) {
+    if (!verboseLog())
+        return;
+    watchRequests([&log](const RequestTrace& trace) {
+        const std::string line = logTime() + "  " + requestTraceLine(trace) + "\n";
+        log.append(line);
+        std::lock_guard lock(traceMutex);
+        std::cerr << line << std::flush;
+    });
+}
+
+RequestTracing::~RequestTracing() {
+    if (verboseLog())
+        watchRequests({});
+}
+
 void CliHost::appendLog(const std::string& text) {
+    log_.append(text);
     if (quietLog() && !shownWhenQuiet(text))
         return;
     std::lock_guard lock(mutex_);
@@ -69,7 +104,9 @@ void CliHost::showMessage(const std::string& text, const std::string& title) {
     std::lock_guard lock(mutex_);
     if (beforeOutput_)
         beforeOutput_();
-    std::cerr << (title.empty() ? "" : title + "：") << terminalMessage(text) << std::endl;
+    const std::string line = (title.empty() ? "" : title + "：") + terminalMessage(text);
+    log_.append(line);
+    std::cerr << line << std::endl;
 }
 
 std::string CliHost::desktopDirectory() {

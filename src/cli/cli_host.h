@@ -1,8 +1,10 @@
 #pragma once
-// The copy job's host on a terminal: the log goes to standard output, one line per log line;
-// messages go to standard error; the wizard's choices were made by flags before the start.
+// The copy job's host on a terminal: the log goes to the home's day log and to standard output,
+// one line per log line; messages go to both, on standard error; the wizard's choices were made
+// by flags before the start.
 
 #include "job/job_host.h"
+#include "session/day_log.h"
 
 #include <functional>
 #include <mutex>
@@ -15,6 +17,8 @@ namespace caskwell {
 
 class CliHost : public JobHost {
 public:
+    explicit CliHost(DayLog& log) : log_(log) {}
+
     void appendLog(const std::string& text) override;
     void setItemCount(std::size_t) override {}
     void setIdleControls() override {}
@@ -35,6 +39,7 @@ public:
     void setBeforeOutput(std::function<void()> beforeOutput);
 
 private:
+    DayLog& log_;
     mutable std::mutex mutex_;
     std::optional<JobCounts> completion_;
     std::vector<ItemOutcome> failed_;
@@ -57,5 +62,22 @@ std::string terminalMessage(std::string_view text);
 void setQuietLog(bool quiet);
 bool quietLog();
 bool shownWhenQuiet(std::string_view logLine);
+
+// A log text of the run: into the day log, and to standard output unless --quiet holds it back.
+void writeRunLog(DayLog& log, std::string_view text);
+
+// With --verbose each request the run makes is told on standard error and in the day log.
+void setVerboseLog(bool verbose);
+bool verboseLog();
+
+// While it lives, and only with --verbose: every request's line (request_trace.h) goes to
+// standard error and to `log`.
+class RequestTracing {
+public:
+    explicit RequestTracing(DayLog& log);
+    ~RequestTracing();
+    RequestTracing(const RequestTracing&) = delete;
+    RequestTracing& operator=(const RequestTracing&) = delete;
+};
 
 } // namespace caskwell

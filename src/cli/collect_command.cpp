@@ -1,5 +1,6 @@
 // caskwell-cli collect: "添加到列表" in the given mode, with the rows it adds appended to a list
 // file. --pages answers the page-range window of a list of more than 35 pages.
+#include "cli/cli_host.h"
 #include "cli/commands.h"
 #include "cli/terminal_collect_host.h"
 #include "collect/listing_collector.h"
@@ -68,11 +69,12 @@ int runCollect(const std::string& home, const CollectArguments& args) {
     const auto session = openProgramSession(home);
     if (!session->warning.empty())
         std::cerr << session->warning;
+    const RequestTracing tracing(session->log);
 
     static const std::map<std::string, CollectMode> modes{{"item", CollectMode::SingleItem},
                                                           {"list", CollectMode::List},
                                                           {"shop", CollectMode::Shop}};
-    TerminalCollectHost host(pages);
+    TerminalCollectHost host(pages, session->log);
     ListingCollector collector(session->list, host, session->hosts);
     collector.setMode(modes.at(args.mode));
     if (collector.mode() == CollectMode::SingleItem) {

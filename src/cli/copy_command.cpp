@@ -126,6 +126,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     const auto session = openProgramSession(home);
     if (!session->warning.empty())
         std::cerr << session->warning;
+    const RequestTracing tracing(session->log);
 
     std::string refusal;
     if (!applyRunOptionFlags(args.runOptions, session->runOptions, refusal)) {
@@ -143,7 +144,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         session->brandWords = fetchBrandWords(session->hosts);
     session->list.assign(listFile->entries);
 
-    CliHost host;
+    CliHost host(session->log);
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
     job.setPackagePath(savePath);
@@ -153,7 +154,8 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     if (!job.start())
         return exitRefused;
 
-    ProgressBar progress(static_cast<int>(session->list.size()));
+    // The request lines of --verbose take the bar's place.
+    ProgressBar progress(verboseLog() ? 0 : static_cast<int>(session->list.size()));
     host.setBeforeOutput([&progress] { progress.clear(); });
     runUntilIdle(job, signals, host, progress);
     progress.clear();

@@ -42,15 +42,16 @@ int runDemo() {
     const auto session = openProgramSession(demo->home().string());
     if (!session->warning.empty())
         std::cerr << session->warning;
+    const RequestTracing tracing(session->log);
     std::cout << "示例市场：" << demo->addresses().httpBase() << "  "
               << demo->addresses().httpsBase() << "\n"
               << "程序目录：" << session->home.root().string() << "\n\n";
 
     const std::filesystem::path package = folder / "packages" / "demo.csv";
     std::filesystem::create_directories(package.parent_path());
-    CliHost host;
+    CliHost host(session->log);
 
-    TerminalCollectHost collectHost(std::nullopt); // the demo shop has three pages
+    TerminalCollectHost collectHost(std::nullopt, session->log); // the demo shop has three pages
     ListingCollector collector(session->list, collectHost, session->hosts);
     collector.setMode(CollectMode::Shop);
     collector.addToList(demo->sampleShopAddress());

@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_flag_callback(
         "-q,--quiet", [] { caskwell::setQuietLog(true); }, "log only failures and the summary");
+    app.add_flag_callback(
+        "--verbose", [] { caskwell::setVerboseLog(true); },
+        "also log each request: its address, status, size and time (on standard error)");
     app.require_subcommand(1);
     // A reader that closed standard output (`| head`) must not end a job half-way.
     std::signal(SIGPIPE, SIG_IGN);

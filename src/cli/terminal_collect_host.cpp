@@ -3,8 +3,6 @@
 #include "cli/cli_host.h"
 #include "collect/collect_texts.h"
 
-#include <iostream>
-
 namespace caskwell {
 
 namespace {
@@ -21,9 +19,7 @@ std::string rangeRule(int pageCount) {
 } // namespace
 
 void TerminalCollectHost::appendLog(const std::string& text) {
-    if (quietLog() && !shownWhenQuiet(text))
-        return;
-    std::cout << terminalLines(text) << std::flush;
+    writeRunLog(log_, text);
 }
 
 std::optional<PageRange> TerminalCollectHost::askPageRange(int pageCount) {

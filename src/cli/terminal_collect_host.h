@@ -1,8 +1,9 @@
 #pragma once
-// The terminal as the collector's host: the log on standard output, the page-range window
-// answered by the --pages flag (or refused without it).
+// The terminal as the collector's host: the log in the home's day log and on standard output,
+// the page-range window answered by the --pages flag (or refused without it).
 
 #include "collect/collect_host.h"
+#include "session/day_log.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace caskwell {
 
 class TerminalCollectHost : public CollectHost {
 public:
-    explicit TerminalCollectHost(std::optional<PageRange> pages) : pages_(pages) {}
+    TerminalCollectHost(std::optional<PageRange> pages, DayLog& log) : pages_(pages), log_(log) {}
 
     void appendLog(const std::string& text) override;
     void setItemCount(std::size_t) override {}
@@ -22,6 +23,7 @@ public:
 
 private:
     std::optional<PageRange> pages_;
+    DayLog& log_;
     std::string refusal_;
 };
 

@@ -55,20 +55,22 @@ bool holdsAccountData(const std::filesystem::path& folder) {
 } // namespace
 
 HomeEnvironment currentHomeEnvironment() {
-    HomeEnvironment environment{environmentValue("CASKWELL_HOME"),
-                                environmentValue("XDG_CONFIG_HOME"),
-                                environmentValue("XDG_DATA_HOME"),
-                                environmentValue("XDG_CACHE_HOME"), environmentValue("HOME")};
+    HomeEnvironment environment{
+        environmentValue("CASKWELL_HOME"), environmentValue("XDG_CONFIG_HOME"),
+        environmentValue("XDG_DATA_HOME"), environmentValue("XDG_CACHE_HOME"),
+        environmentValue("HOME"),          environmentValue("XDG_STATE_HOME")};
     if (environment.userHome.empty())
         environment.userHome = accountHome();
     return environment;
 }
 
-AppHome::AppHome(std::filesystem::path root) : config_(root), data_(root), cache_(root) {}
+AppHome::AppHome(std::filesystem::path root)
+    : config_(root), data_(root), cache_(root), state_(root) {}
 
 AppHome::AppHome(std::filesystem::path config, std::filesystem::path data,
-                 std::filesystem::path cache)
-    : config_(std::move(config)), data_(std::move(data)), cache_(std::move(cache)) {}
+                 std::filesystem::path cache, std::filesystem::path state)
+    : config_(std::move(config)), data_(std::move(data)), cache_(std::move(cache)),
+      state_(std::move(state)) {}
 
 AppHome resolveAppHome(std::string_view homeArgument, const HomeEnvironment& environment) {
     if (!homeArgument.empty())
@@ -81,7 +83,8 @@ AppHome resolveAppHome(std::string_view homeArgument, const HomeEnvironment& env
         return AppHome(config);
     return AppHome(config,
                    baseDirectory(environment.xdgDataHome, environment.userHome, ".local/share"),
-                   baseDirectory(environment.xdgCacheHome, environment.userHome, ".cache"));
+                   baseDirectory(environment.xdgCacheHome, environment.userHome, ".cache"),
+                   baseDirectory(environment.xdgStateHome, environment.userHome, ".local/state"));
 }
 
 AppHome AppHome::open(std::string_view homeArgument) {
@@ -92,7 +95,7 @@ AppHome AppHome::open(std::string_view homeArgument) {
 
 bool AppHome::create() const {
     bool created = true;
-    for (const std::filesystem::path& folder : {config_, data_, cache_}) {
+    for (const std::filesystem::path& folder : {config_, data_, cache_, state_}) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         created = std::filesystem::is_directory(folder, error) && created;

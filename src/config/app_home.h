@@ -1,8 +1,9 @@
 #pragma once
 // The application home: the folders that hold the options and service hosts (settings), the
-// cookie file and the browser profile (the account's data), and the catalogue cache and the
-// spreadsheet export (things that can be made again). A home given by the user is one folder for
-// all of them; otherwise they follow the XDG base directories.
+// cookie file and the browser profile (the account's data), the catalogue cache and the
+// spreadsheet export (things that can be made again), and the operation logs (the program's
+// state). A home given by the user is one folder for all of them; otherwise they follow the XDG
+// base directories.
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,7 @@ struct HomeEnvironment {
     std::string xdgDataHome;   // $XDG_DATA_HOME
     std::string xdgCacheHome;  // $XDG_CACHE_HOME
     std::string userHome;      // $HOME, else the account's home folder
+    std::string xdgStateHome;  // $XDG_STATE_HOME
 };
 
 HomeEnvironment currentHomeEnvironment();
@@ -26,8 +28,9 @@ class AppHome {
 public:
     // Everything in one folder.
     explicit AppHome(std::filesystem::path root);
-    // Settings, account data and the cache in folders of their own.
-    AppHome(std::filesystem::path config, std::filesystem::path data, std::filesystem::path cache);
+    // Settings, account data, the cache and the state in folders of their own.
+    AppHome(std::filesystem::path config, std::filesystem::path data, std::filesystem::path cache,
+            std::filesystem::path state);
 
     // Resolves the home from the argument and the current environment and creates it.
     static AppHome open(std::string_view homeArgument);
@@ -39,7 +42,8 @@ public:
     const std::filesystem::path& root() const { return config_; }
     const std::filesystem::path& dataFolder() const { return data_; }
     const std::filesystem::path& cacheFolder() const { return cache_; }
-    bool isOneFolder() const { return config_ == data_ && data_ == cache_; }
+    const std::filesystem::path& stateFolder() const { return state_; }
+    bool isOneFolder() const { return config_ == data_ && data_ == cache_ && cache_ == state_; }
 
     std::filesystem::path optionsFolder() const { return config_ / "options"; }
     std::filesystem::path optionsFile() const { return optionsFolder() / "options.ini"; }
@@ -48,6 +52,8 @@ public:
     std::filesystem::path browserFolder() const { return data_ / "browser"; }
     std::filesystem::path spreadsheetFile() const { return cache_ / "temp.xlsx"; }
     std::filesystem::path catalogueFolder() const;
+    // The operation logs, one file a day (session/day_log.h).
+    std::filesystem::path logFolder() const { return state_ / "logs"; }
 
     // The catalogue cache file of a category. A category id from a reply becomes part of a file
     // name only when it is all digits; anything else gets no file.
@@ -57,11 +63,13 @@ private:
     std::filesystem::path config_;
     std::filesystem::path data_;
     std::filesystem::path cache_;
+    std::filesystem::path state_;
 };
 
 // `homeArgument` (the program's --home) when given, else $CASKWELL_HOME: one folder. Else the
-// XDG homes ($XDG_CONFIG_HOME, $XDG_DATA_HOME, $XDG_CACHE_HOME; only absolute values count,
-// else ~/.config, ~/.local/share, ~/.cache), each with a "caskwell" folder; except that a
+// XDG homes ($XDG_CONFIG_HOME, $XDG_DATA_HOME, $XDG_CACHE_HOME, $XDG_STATE_HOME; only absolute
+// values count, else ~/.config, ~/.local/share, ~/.cache, ~/.local/state), each with a
+// "caskwell" folder; except that a
 // settings folder that already holds a cookie file or a browser profile is a home made before
 // the split and stays one folder. The folders are absolute.
 AppHome resolveAppHome(std::string_view homeArgument, const HomeEnvironment& environment);

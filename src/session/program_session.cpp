@@ -14,6 +14,8 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     const AppHome& home = session->home;
     if (!home.create())
         warning += "无法创建程序目录：" + home.root().string() + "\n";
+    if (session->log.folder().empty())
+        warning += "无法创建日志目录：" + home.logFolder().string() + "\n";
     if (!ensureOptionsFile(home))
         warning += "无法创建配置文件：" + home.optionsFile().string() + "\n";
     loadOptions(home, session->settings);

@@ -1,7 +1,7 @@
 #pragma once
 // What both programs set up at start and share while they run: the application home with its
-// options and service hosts, the settings, the run options, the work list, the persistent cookie
-// store and the extra certificate trust.
+// options and service hosts, the settings, the run options, the work list, the day log of the
+// operation log, the persistent cookie store and the extra certificate trust.
 
 #include "config/app_home.h"
 #include "config/run_options.h"
@@ -13,6 +13,7 @@
 #include "engine/run_context.h"
 #include "job/item_engine.h"
 #include "job/item_list.h"
+#include "session/day_log.h"
 
 #include <filesystem>
 #include <memory>
@@ -22,9 +23,11 @@
 namespace caskwell {
 
 struct ProgramSession {
-    explicit ProgramSession(AppHome h) : home(std::move(h)) {}
+    explicit ProgramSession(AppHome h) : home(std::move(h)), log(home.logFolder()) {}
 
     AppHome home;
+    // Every line of the operation log, CLI's and desktop's, is also written here.
+    DayLog log;
     SettingsModel settings;
     RunOptions runOptions;
     ServiceHosts hosts;

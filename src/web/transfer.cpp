@@ -6,6 +6,7 @@
 #include "text/text_split.h"
 #include "web/curl_session.h"
 #include "web/request_gate.h"
+#include "web/request_trace.h"
 #include "web/tls_trust.h"
 #include "web/url.h"
 
@@ -234,6 +235,20 @@ Hop sendHop(CURL* curl, const TransferRequest& request, RequestGate* gate,
     return hop;
 }
 
+// The hop told to the watcher of requests, if any.
+void traceHop(const TransferRequest& request, const Hop& hop, std::chrono::milliseconds time) {
+    if (!requestsWatched())
+        return;
+    RequestTrace trace;
+    trace.method = request.method;
+    trace.address = logAddress(request.url);
+    trace.status = hop.status;
+    trace.bytes = hop.body.bytes.size();
+    trace.time = time;
+    trace.failure = hop.outcome == CURLE_OK ? OutcomeKind::Done : hop.failure;
+    traceRequest(trace);
+}
+
 } // namespace
 
 TransferResult transfer(TransferRequest request) {
@@ -269,7 +284,10 @@ TransferResult transfer(TransferRequest request) {
         }
         if (hopCount > 0)
             curl_easy_reset(curl);
+        const Clock::time_point sentAt = Clock::now();
         Hop hop = sendHop(curl, request, gate, timeLeft);
+        traceHop(request, hop,
+                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sentAt));
         if (hop.cancelled)
             return abandonedTransfer(true, OutcomeKind::Stopped, false);
         result.headerBlock = fromGbk(hop.headers);

@@ -18,41 +18,48 @@ TEST(AppHomeTest, ResolvesTheHomeInOrder) {
         const char* name;
         std::string argument;
         HomeEnvironment environment;
-        std::filesystem::path config, data, cache;
+        std::filesystem::path config, data, cache, state;
     };
-    const HomeEnvironment xdg{"", "/xc", "/xd", "/xk", "/home/u"};
+    const HomeEnvironment xdg{"", "/xc", "/xd", "/xk", "/home/u", "/xs"};
     const std::vector<Case> cases{
         {"argument first: one folder",
          "/opt/h",
-         {"/env/h", "/xc", "/xd", "/xk", "/home/u"},
+         {"/env/h", "/xc", "/xd", "/xk", "/home/u", "/xs"},
+         "/opt/h",
          "/opt/h",
          "/opt/h",
          "/opt/h"},
         {"then CASKWELL_HOME: one folder",
          "",
-         {"/env/h", "/xc", "/xd", "/xk", "/home/u"},
+         {"/env/h", "/xc", "/xd", "/xk", "/home/u", "/xs"},
+         "/env/h",
          "/env/h",
          "/env/h",
          "/env/h"},
-        {"then the XDG homes", "", xdg, "/xc/caskwell", "/xd/caskwell", "/xk/caskwell"},
+        {"then the XDG homes", "", xdg, "/xc/caskwell", "/xd/caskwell", "/xk/caskwell",
+         "/xs/caskwell"},
         {"relative XDG values are ignored",
          "",
-         {"", "xc", "xd", "xk", "/home/u"},
+         {"", "xc", "xd", "xk", "/home/u", "xs"},
          "/home/u/.config/caskwell",
          "/home/u/.local/share/caskwell",
-         "/home/u/.cache/caskwell"},
+         "/home/u/.cache/caskwell",
+         "/home/u/.local/state/caskwell"},
         {"then the user's home",
          "",
-         {"", "", "", "", "/home/u"},
+         {"", "", "", "", "/home/u", ""},
          "/home/u/.config/caskwell",
          "/home/u/.local/share/caskwell",
-         "/home/u/.cache/caskwell"},
+         "/home/u/.cache/caskwell",
+         "/home/u/.local/state/caskwell"},
     };
     for (const Case& c : cases) {
         const AppHome home = resolveAppHome(c.argument, c.environment);
         EXPECT_EQ(home.root(), c.config) << c.name;
         EXPECT_EQ(home.dataFolder(), c.data) << c.name;
         EXPECT_EQ(home.cacheFolder(), c.cache) << c.name;
+        EXPECT_EQ(home.stateFolder(), c.state) << c.name;
+        EXPECT_EQ(home.logFolder(), c.state / "logs") << c.name;
     }
 
     const AppHome relative = resolveAppHome("rel/home", {});
@@ -63,9 +70,12 @@ TEST(AppHomeTest, ResolvesTheHomeInOrder) {
 TEST(AppHomeTest, AHomeFromBeforeTheSplitStaysOneFolder) {
     for (const char* accountData : {"cookies.txt", "browser/data"}) {
         TempFolder folder;
-        const HomeEnvironment environment{"", (folder.path() / "config").string(),
+        const HomeEnvironment environment{"",
+                                          (folder.path() / "config").string(),
                                           (folder.path() / "data").string(),
-                                          (folder.path() / "cache").string(), "/home/u"};
+                                          (folder.path() / "cache").string(),
+                                          "/home/u",
+                                          (folder.path() / "state").string()};
         EXPECT_FALSE(resolveAppHome("", environment).isOneFolder());
         const std::filesystem::path file = folder.path() / "config" / "caskwell" / accountData;
         std::filesystem::create_directories(file.parent_path());
@@ -87,15 +97,19 @@ TEST(AppHomeTest, NamesItsFilesAndCreatesItself) {
     EXPECT_EQ(home.browserFolder(), home.root() / "browser");
     EXPECT_EQ(home.spreadsheetFile(), home.root() / "temp.xlsx");
 
-    const AppHome split(folder.path() / "c", folder.path() / "d", folder.path() / "k");
+    EXPECT_EQ(home.logFolder(), home.root() / "logs");
+
+    const AppHome split(folder.path() / "c", folder.path() / "d", folder.path() / "k",
+                        folder.path() / "s");
     EXPECT_TRUE(split.create());
-    for (const char* name : {"c", "d", "k"})
+    for (const char* name : {"c", "d", "k", "s"})
         EXPECT_TRUE(std::filesystem::is_directory(folder.path() / name)) << name;
     EXPECT_EQ(split.optionsFile(), folder.path() / "c" / "options" / "options.ini");
     EXPECT_EQ(split.cookieFile(), folder.path() / "d" / "cookies.txt");
     EXPECT_EQ(split.browserFolder(), folder.path() / "d" / "browser");
     EXPECT_EQ(split.spreadsheetFile(), folder.path() / "k" / "temp.xlsx");
     EXPECT_EQ(split.catalogueFile("1"), folder.path() / "k" / "catalogues" / "1.txt");
+    EXPECT_EQ(split.logFolder(), folder.path() / "s" / "logs");
 }
 
 TEST(AppHomeTest, OnlyAllDigitCategoryIdsName) {

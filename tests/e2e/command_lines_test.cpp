@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ std::vector<std::string> environmentWithoutDisplay() {
 
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
+}
+
+// The text of the one day log in `folder`.
+std::string dayLogText(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    EXPECT_EQ(files.size(), 1u);
+    return files.empty() ? std::string() : fileBytes(files.front());
 }
 
 TEST(CommandLinesTest, HelpVersionAndUsageErrors) {
@@ -132,6 +142,28 @@ TEST(CommandLinesTest, QuietLeavesOnlyFailuresAndTheOutcome) {
         << result.out;
     EXPECT_EQ(result.out.find("开始下载"), std::string::npos) << result.out;
     EXPECT_NE(result.err.find("下载总数： 2  成功下载： 2  下载失败： 0"), std::string::npos);
+    // The day log keeps every line all the same.
+    const std::string log = dayLogText(env.homeDir() / "logs");
+    EXPECT_NE(log.find("开始下载"), std::string::npos) << log;
+    EXPECT_NE(log.find(" 文件写成功！\n"), std::string::npos) << log;
+}
+
+TEST(CommandLinesTest, VerboseTellsEachRequestAndTheDayLogKeepsIt) {
+    MarketHome env("verbose");
+    const auto list = env.writeList("list.txt", {"600000000001"});
+    const CliResult result =
+        runCli({"--home", env.homeDir().string(), "--verbose", "copy", "--list", list.string(),
+                "--out", (env.dir() / "goods.csv").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    // Address, status, size and time of the item page's request.
+    const std::string itemPage = "/offer/600000000001.html 200 ";
+    EXPECT_NE(result.err.find(itemPage), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("  GET http"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(" 毫秒\n"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out.find(itemPage), std::string::npos);
+    const std::string log = dayLogText(env.homeDir() / "logs");
+    EXPECT_NE(log.find(itemPage), std::string::npos) << log;
+    EXPECT_NE(log.find("开始下载"), std::string::npos) << log;
 }
 
 } // namespace
