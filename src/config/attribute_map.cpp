@@ -20,16 +20,6 @@ AddPairOutcome addAttributePair(std::string_view mapText, std::string_view upper
     return {true, std::move(text), std::nullopt};
 }
 
-std::vector<AttributePair> parseAttributeMap(std::string_view mapText) {
-    std::vector<AttributePair> pairs;
-    for (const std::string& line : splitText(mapText, lineEnd)) {
-        const std::size_t at = line.find(separator);
-        if (at != std::string::npos)
-            pairs.push_back({line.substr(0, at), line.substr(at + separator.size())});
-    }
-    return pairs;
-}
-
 std::optional<AttributeMapLine> attributeMapLine(std::string_view mapText, std::string_view name) {
     std::string start(name);
     start.append(separator);

@@ -7,15 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace caskwell {
-
-struct AttributePair {
-    std::string left;  // the 1688 name
-    std::string right; // the Taobao name
-    bool operator==(const AttributePair&) const = default;
-};
 
 struct AddPairOutcome {
     bool added = false;
@@ -27,10 +20,6 @@ struct AddPairOutcome {
 // empty nothing changes and the host shows the refusal.
 AddPairOutcome addAttributePair(std::string_view mapText, std::string_view upper,
                                 std::string_view lower);
-
-// The map's pairs in order: each "\r\n" line split at its first "=="; lines without "==" give
-// no pair.
-std::vector<AttributePair> parseAttributeMap(std::string_view mapText);
 
 // A line of the map that names an attribute.
 struct AttributeMapLine {

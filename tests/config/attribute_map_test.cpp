@@ -38,14 +38,6 @@ TEST(AttributeMapTest, AddsAPairOrRefuses) {
     }
 }
 
-TEST(AttributeMapTest, ParsesLinesIntoOrderedPairs) {
-    EXPECT_EQ(
-        parseAttributeMap("颜色==颜色分类\r\n\r\nno pair\r\na==b==c\r\n==d\r\ne==\r\nlast==x"),
-        (std::vector<AttributePair>{
-            {"颜色", "颜色分类"}, {"a", "b==c"}, {"", "d"}, {"e", ""}, {"last", "x"}}));
-    EXPECT_TRUE(parseAttributeMap("").empty());
-}
-
 TEST(AttributeMapTest, FindsTheFirstLineBeginningWithTheName) {
     const std::string map =
         "规格==颜色分类\r\n尺寸==规格\r\n尺寸==其他\r\n空==\r\na==b==c\r\n末==尾";
