@@ -72,6 +72,10 @@ def check_includes():
             if not m:
                 continue
             header = m.group(1)
+            if os.path.exists(os.path.join(ROOT, "tools", header)):
+                fault(place, f"src/{area} includes {header} of the sample marketplace (tools/); "
+                      "what both sides share lives in src/")
+                continue
             target = header.split("/")[0] if "/" in header else area
             if target == area or not os.path.exists(os.path.join(ROOT, "src", header)):
                 continue
