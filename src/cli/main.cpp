@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     std::string home;
     app.add_option("--home", home,
                    "the application home folder, one folder for everything; default: "
-                   "$CASKWELL_HOME, else the XDG config, data and cache homes")
+                   "$CASKWELL_HOME, else the XDG config, data, cache and state homes")
         ->type_name("DIR");
     app.add_flag_callback(
         "-q,--quiet", [] { caskwell::setQuietLog(true); }, "log only failures and the summary");
