@@ -263,7 +263,7 @@ private slots:
         if (answer == u("否")) {
             QVERIFY(completionWindow() == nullptr);
             // Said, in the log and in the progress line.
-            QVERIFY(lines.last().endsWith(u("  已停止，未写入数据包")));
+            QVERIFY(lineWith(lines, u("  已停止，未写入数据包")) >= 0);
             QVERIFY(f_->find<QLabel>("progressText").text().startsWith(u("已停止，未写入数据包")));
             QVERIFY(!std::filesystem::exists(package()));
             // The done rows stay, still selected.
@@ -283,7 +283,14 @@ private slots:
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "completionWindow")
                 top->close();
+        // The package of the first run is there: the next run is asked what becomes of it.
+        bool askedAboutPackage = false;
+        whenModal("existingPackageQuestion", [&](QWidget& box) {
+            askedAboutPackage = true;
+            clickButton(box, u("追加"));
+        });
         startJob();
+        QVERIFY(askedAboutPackage);
         pause.click();
         QCOMPARE(pause.text(), u("暂停"));
         QVERIFY(waitFor([] { return completionWindow() != nullptr; }, 60000));

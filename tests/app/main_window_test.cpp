@@ -335,7 +335,9 @@ private slots:
         answerNextQuestion("确定");
         closeNextMessage(imported);
         f.find<QPushButton>("importList").click();
-        QCOMPARE(imported.text, u("已经成功导入宝贝列表！\n跳过的无效行：1"));
+        QCOMPARE(imported.text,
+                 u("已经成功导入宝贝列表！\n跳过的无效行：1\n"
+                   "列表第 2 行无法读取（不是用“||”分开的四段）：no separators here"));
         QCOMPARE(f.session->list.size(), std::size_t{1});
     }
 
