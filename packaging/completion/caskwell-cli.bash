@@ -21,7 +21,7 @@ _caskwell_cli() {
             compopt -o nospace
             return
             ;;
-        --pages)
+        --pages | --check-wait)
             return
             ;;
     esac
@@ -45,7 +45,7 @@ _caskwell_cli() {
             if [[ $prev == --mode ]]; then
                 COMPREPLY=($(compgen -W "taobao biz" -- "$cur"))
             else
-                COMPREPLY=($(compgen -W "--list --out --mode $run_options --update-list --resume --discard --append --overwrite --help" -- "$cur"))
+                COMPREPLY=($(compgen -W "--list --out --mode $run_options --update-list --resume --discard --append --overwrite --check-wait --help" -- "$cur"))
             fi
             ;;
         collect)

@@ -120,6 +120,33 @@ void CliHost::itemFinished(const ItemOutcome& outcome) {
     failed_.push_back(outcome);
 }
 
+std::string securityCheckLine(const SecurityCheckSight& check, std::chrono::seconds wait) {
+    return "需要通过安全验证：请用浏览器打开 " + check.checkAddress + " 完成验证\n" +
+           "任务在等待，验证通过或解除后自动继续" +
+           (wait.count() > 0 ? "（最多等 " + std::to_string(wait.count()) + " 秒，见 --check-wait）"
+                             : std::string()) +
+           "。";
+}
+
+void CliHost::securityCheckChanged(const std::optional<SecurityCheckSight>& check) {
+    std::lock_guard lock(mutex_);
+    if (!check) {
+        checkSince_.reset();
+        return;
+    }
+    checkSince_ = std::chrono::steady_clock::now();
+    if (beforeOutput_)
+        beforeOutput_();
+    const std::string line = securityCheckLine(*check, checkWait_);
+    log_.append(line + "\n");
+    std::cerr << line << std::endl;
+}
+
+std::optional<std::chrono::steady_clock::time_point> CliHost::securityCheckSince() const {
+    std::lock_guard lock(mutex_);
+    return checkSince_;
+}
+
 std::vector<ItemOutcome> CliHost::failedItems() const {
     std::lock_guard lock(mutex_);
     std::vector<ItemOutcome> items = failed_;

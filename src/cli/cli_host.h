@@ -6,6 +6,7 @@
 #include "job/job_host.h"
 #include "session/day_log.h"
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -31,10 +32,17 @@ public:
     void clearPastedLines() override {}
     std::string desktopDirectory() override;
     void itemFinished(const ItemOutcome& outcome) override;
+    // Says on standard error, once per check, where to pass it and that the job waits.
+    void securityCheckChanged(const std::optional<SecurityCheckSight>& check) override;
 
     std::optional<JobCounts> completion() const;
     // The items of the job that were not copied, in list order.
     std::vector<ItemOutcome> failedItems() const;
+    // How long the job waits for a security check before it stops (--check-wait; 0: without a
+    // limit), as the line that tells of a check says.
+    void setCheckWait(std::chrono::seconds wait) { checkWait_ = wait; }
+    // When the security check that stands began; none while none does.
+    std::optional<std::chrono::steady_clock::time_point> securityCheckSince() const;
     // Called before each log line reaches the terminal, so a progress bar can step aside.
     void setBeforeOutput(std::function<void()> beforeOutput);
 
@@ -44,7 +52,13 @@ private:
     std::optional<JobCounts> completion_;
     std::vector<ItemOutcome> failed_;
     std::function<void()> beforeOutput_;
+    std::chrono::seconds checkWait_{0};
+    std::optional<std::chrono::steady_clock::time_point> checkSince_;
 };
+
+// The line on standard error when the job begins to wait for a security check: the address to
+// open, and how long the job waits (`wait` 0: without a limit).
+std::string securityCheckLine(const SecurityCheckSight& check, std::chrono::seconds wait);
 
 // The line of a failed item on standard error, as the window's list of failed items shows it:
 // "失败：第 3 个宝贝 600000000011 标题：没有标题".

@@ -34,6 +34,7 @@ struct CopyArguments {
     bool append = false;
     bool overwrite = false;
     bool discard = false;
+    int checkWait = 600; // seconds; 0: no limit
 };
 
 // The package path of --out: ".csv" added to a file name without any ".", refused when the
@@ -70,15 +71,35 @@ constexpr std::string_view secondInterruptLine = "正在停止：不写数据包
 // write", before what is done is written.
 constexpr std::chrono::seconds secondInterruptGrace{1};
 
+// Whether the security check that stands has kept the job waiting longer than `limit` (zero:
+// never).
+bool checkWaitOver(const CliHost& host, std::chrono::seconds limit) {
+    const auto since = host.securityCheckSince();
+    return limit.count() > 0 && since && std::chrono::steady_clock::now() - *since >= limit;
+}
+
 // Waits for the job while it runs, showing the progress; the first Ctrl-C stops it and writes
-// what is done, the second stops it without writing. Each is acknowledged on standard error.
-void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, ProgressBar& progress) {
+// what is done, the second stops it without writing. Each is acknowledged on standard error. A
+// security check that keeps the job waiting longer than `checkWait` stops it as the first Ctrl-C
+// does, and says why.
+void runUntilIdle(CopyJob& job, const StopSignals& signals, CliHost& host, ProgressBar& progress,
+                  std::chrono::seconds checkWait) {
     using Clock = std::chrono::steady_clock;
     int handled = 0;
+    bool checkWaitEnded = false;
     Clock::time_point firstAt;
     while (job.isRunning()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         progress.show(job.finishedItems());
+        if (handled == 0 && !checkWaitEnded && checkWaitOver(host, checkWait)) {
+            checkWaitEnded = true;
+            host.showMessage(
+                "安全验证等了 " + std::to_string(checkWait.count()) +
+                    " 秒仍未通过（--check-wait），停止：已完成的宝贝写入数据包，其余的留在列表中",
+                "");
+            job.stop(StopAnswer::Yes);
+            continue;
+        }
         const int interrupts = std::min(signals.count(), 2);
         for (int level = handled + 1; level <= interrupts; ++level)
             host.showMessage(std::string(level == 1 ? firstInterruptLine : secondInterruptLine),
@@ -145,6 +166,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     session->list.assign(listFile->entries);
 
     CliHost host(session->log);
+    host.setCheckWait(std::chrono::seconds(args.checkWait));
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
     job.setPackagePath(savePath);
@@ -157,7 +179,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     // The request lines of --verbose take the bar's place.
     ProgressBar progress(verboseLog() ? 0 : static_cast<int>(session->list.size()));
     host.setBeforeOutput([&progress] { progress.clear(); });
-    runUntilIdle(job, signals, host, progress);
+    runUntilIdle(job, signals, host, progress, std::chrono::seconds(args.checkWait));
     progress.clear();
     host.setBeforeOutput({});
 
@@ -216,6 +238,11 @@ void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode) 
                                          "add the new rows to the package already at --out");
     copy->add_flag("--overwrite", args->overwrite, "replace the package already at --out")
         ->excludes(append);
+    copy->add_option("--check-wait", args->checkWait,
+                     "seconds to wait for a security check to be passed before stopping as "
+                     "Ctrl-C does (0: no limit)")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     copy->footer("Exit codes: 0 every item written, 1 the package could not be written, 2 input "
                  "refused, 3 some items not written, 4 the list file could not be rewritten "
                  "(--update-list), 130 stopped without writing.");

@@ -9,6 +9,7 @@
 #include "job/package_folder.h"
 #include "job/package_lock.h"
 #include "job/run_record.h"
+#include "job/security_check_hold.h"
 #include "job/work_gate.h"
 #include "job/worker_slot.h"
 #include "package/link_handling.h"
@@ -31,6 +32,7 @@ struct CopyJob::Run {
     std::string imageFolder;
     WorkerEngineMaker engines;
     WorkGate gate{workerCount};
+    SecurityCheckHold check;
 
     std::atomic<int> finishedItems{0};
     std::atomic<int> mendCount{0};
@@ -76,6 +78,36 @@ public:
     }
 
     bool proceed() override { return slot_.admit(); }
+
+    bool meetSecurityCheck(const SecurityCheckSight& sight) override {
+        if (!run_.check.meet(&slot_, sight))
+            return false;
+        run_.gate.emit([&] { job_.host_.securityCheckChanged(sight); });
+        return true;
+    }
+
+    // The copy slot is lent meanwhile, so that items whose pages came go on.
+    bool awaitSecurityCheck() override {
+        slot_.beforeWait();
+        return run_.check.await(&slot_) && proceed();
+    }
+
+    void securityCheckPassed() override {
+        if (const auto lasted = run_.check.release(&slot_)) {
+            appendLog(
+                logTime() + "  安全验证已通过，继续复制（等待了 " +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(*lasted).count()) +
+                " 秒）\r\n");
+            run_.gate.emit([&] { job_.host_.securityCheckChanged(std::nullopt); });
+        }
+    }
+
+    // An item that ended while its worker probed the security check ends the check's hold: the
+    // other workers find out for themselves whether it still stands.
+    void leaveSecurityCheck() {
+        if (run_.check.release(&slot_))
+            run_.gate.emit([&] { job_.host_.securityCheckChanged(std::nullopt); });
+    }
 
     void appendLog(const std::string& line) override {
         run_.gate.emit([&] { job_.host_.appendLog(line); });
@@ -135,8 +167,10 @@ CopyJob::CopyJob(JobHost& host, ItemList& list, SettingsModel& settings, RunOpti
       engines_(std::move(engines)) {}
 
 CopyJob::~CopyJob() {
-    if (run_)
+    if (run_) {
         run_->gate.stop();
+        run_->check.stop();
+    }
     joinWorkers();
 }
 
@@ -355,7 +389,7 @@ void CopyJob::removeUnfinishedPictures(const JournalContents& unfinished,
 }
 
 void CopyJob::work(std::shared_ptr<Run> run) {
-    WorkerSlot slot(run->gate);
+    WorkerSlot slot(run->gate, run->check);
     ScopedRequestGate scopedGate(&slot);
     Services services(*this, *run, slot);
     std::unique_ptr<ItemEngine> engine = run->engines();
@@ -387,6 +421,7 @@ void CopyJob::work(std::shared_ptr<Run> run) {
                                "/" + n + " 个宝贝:" + entry.title + "\r\n");
             if (engine)
                 engine->copyItem(services, task);
+            services.leaveSecurityCheck();
         }
         ++run->finishedItems;
         services.appendLog(logTime() + " 线程：" + j + " 第：" + std::to_string(i) + "/" + n +
@@ -501,10 +536,13 @@ bool CopyJob::togglePause() {
         paused = paused_ = !paused_;
     }
     if (run_) {
-        if (paused)
+        if (paused) {
             run_->gate.pause();
-        else
+        } else {
             run_->gate.resume();
+            // "继续" during a security check: perhaps the user passed it meanwhile.
+            run_->check.probeNow();
+        }
     }
     return paused;
 }
@@ -527,6 +565,7 @@ void CopyJob::stop() {
 bool CopyJob::stop(StopAnswer answer) {
     if (answer == StopAnswer::Cancel || !run_ || !run_->gate.stop())
         return false;
+    run_->check.stop();
     if (answer == StopAnswer::Yes) {
         finish(*run_, {});
         return true;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace caskwell {
 
@@ -18,6 +19,18 @@ struct ItemTask {
     int itemCount = 0;    // items in the job
     std::string offerId;
     std::string title; // as collected
+};
+
+// A page of the marketplace's security check where a worker asked for another page.
+struct SecurityCheckSight {
+    std::string blockedAddress; // the page asked for
+    std::string checkAddress;   // where the check is passed: the address the page names, else
+                                // the blocked one
+    // The marketplace's page hosts ("host" or "host:port", lower case): while the check stands,
+    // requests to them wait.
+    std::vector<std::string> pageHosts;
+
+    bool operator==(const SecurityCheckSight&) const = default;
 };
 
 // What the job offers the engine while it copies one item. Every call waits while the job is
@@ -36,6 +49,17 @@ public:
     virtual const RunOptions& runOptions() const = 0;
     virtual OutputMode outputMode() const = 0;
     virtual const std::string& imageFolder() const = 0;
+
+    // The page this worker asked for came back as the security check. True when no check was in
+    // force: the whole job now waits for this one, and this worker probes it.
+    virtual bool meetSecurityCheck(const SecurityCheckSight& sight) = 0;
+    // Waits before the worker asks for its blocked page again: the probe for its next turn (after
+    // 2, 4, 8, 16, 32, then every 60 seconds; at once on "继续"), any other worker until the check
+    // is over. False when the job was stopped.
+    virtual bool awaitSecurityCheck() = 0;
+    // The page came without the check after such a wait: when this worker probed the check, the
+    // job goes on.
+    virtual void securityCheckPassed() = 0;
 
     // Why the current item cannot go into the package, shown to the user with the failed items.
     // The first outcome an item reports counts.

@@ -3,6 +3,7 @@
 // its GUI thread in call order; caskwell-cli on its terminal; tests record them. Any of them may be
 // called from a worker thread.
 
+#include "job/item_engine.h"
 #include "result/outcome.h"
 
 #include <cstddef>
@@ -63,6 +64,12 @@ public:
 
     // Progress of a job, item by item; a host without a progress display ignores it.
     virtual void itemFinished(const ItemOutcome& outcome) { (void)outcome; }
+
+    // The marketplace's security check: told once when the job begins to wait for one (`check`
+    // says where the user passes it), and with none when it goes on.
+    virtual void securityCheckChanged(const std::optional<SecurityCheckSight>& check) {
+        (void)check;
+    }
 };
 
 } // namespace caskwell

@@ -3,6 +3,12 @@
 namespace caskwell {
 
 bool WorkerSlot::takeForItem() {
+    // An item begun now would only wait for the check with its first request.
+    if (hold_.inForce()) {
+        give();
+        if (!hold_.await(this))
+            return false;
+    }
     if (held_ != 0) {
         if (gate_.keepSlot(held_))
             return true;
@@ -28,6 +34,17 @@ bool WorkerSlot::admit() {
         last_ = held_;
     }
     return gate_.admit();
+}
+
+bool WorkerSlot::admitRequest(std::string_view url) {
+    while (admit()) {
+        if (!hold_.holdsBack(this, url))
+            return true;
+        give();
+        if (!hold_.admit(this, url))
+            return false;
+    }
+    return false;
 }
 
 } // namespace caskwell

@@ -3,6 +3,8 @@
 // no request starts while the job is paused and a stop aborts a transfer in flight, without
 // every caller passing a token around.
 
+#include <string_view>
+
 namespace caskwell {
 
 class RequestGate {
@@ -12,6 +14,12 @@ public:
     // Called before every request: waits while the work is paused; false when the request must
     // not start (the work was stopped).
     virtual bool admit() = 0;
+    // Called before every request to `url`: a gate may hold requests to some hosts back longer
+    // than others. As admit() unless a gate says otherwise.
+    virtual bool admitRequest(std::string_view url) {
+        (void)url;
+        return admit();
+    }
 
     // Polled while a transfer runs: true aborts it.
     virtual bool cancelled() const = 0;

@@ -254,7 +254,7 @@ void traceHop(const TransferRequest& request, const Hop& hop, std::chrono::milli
 TransferResult transfer(TransferRequest request) {
     TransferResult result;
     RequestGate* gate = currentRequestGate();
-    if (gate && !gate->admit())
+    if (gate && !gate->admitRequest(request.url))
         return result;
     result.sent = true;
 

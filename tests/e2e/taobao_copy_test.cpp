@@ -298,20 +298,20 @@ TEST_F(SlowMarketCopyTest, CtrlCStopsAndWritesWhatIsDone) {
 
 class SecurityCheckCopyTest : public TaobaoCopyTest {
 protected:
-    static market::MarketOptions twoChecks() {
+    static market::MarketOptions oneCheck() {
         market::MarketOptions options;
-        options.securityChecks = 2;
+        options.securityChecks = 1;
         return options;
     }
-    SecurityCheckCopyTest() : TaobaoCopyTest(twoChecks()) {}
+    SecurityCheckCopyTest() : TaobaoCopyTest(oneCheck()) {}
 };
 
 TEST_F(SecurityCheckCopyTest, TheItemWaitsOutTheCheckThenCopies) {
     const CliResult result = copy({"600000000016"}, "checked");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(
-        linesContaining(result.out, "  ！！！请先点暂停，然后点IE图标打开登陆窗口输入验证码！"),
-        2u);
+        linesContaining(result.out, "  ！！！请先点暂停，然后点浏览器按钮打开登陆窗口输入验证码！"),
+        1u);
     EXPECT_EQ(rows("checked").size(), 1u);
 }
 

@@ -27,6 +27,21 @@ public:
     OutputMode outputMode() const override { return mode; }
     const std::string& imageFolder() const override { return folder; }
     void reportFailure(const Outcome& outcome) override { failures.push_back(outcome); }
+    // One check at a time, from the first sight until it is passed.
+    bool meetSecurityCheck(const SecurityCheckSight& sight) override {
+        sights.push_back(sight);
+        const bool first = !checkInForce;
+        checkInForce = true;
+        return first;
+    }
+    bool awaitSecurityCheck() override {
+        ++checkWaits;
+        return proceed();
+    }
+    void securityCheckPassed() override {
+        checkInForce = false;
+        ++checksPassed;
+    }
 
     // The log lines with their leading log time taken off.
     std::vector<std::string> logWithoutTime() const {
@@ -47,6 +62,10 @@ public:
     std::vector<std::string> log;
     std::vector<std::string> rows;
     std::vector<Outcome> failures;
+    std::vector<SecurityCheckSight> sights;
+    bool checkInForce = false;
+    int checkWaits = 0;
+    int checksPassed = 0;
 };
 
 // The context of phases that read none of it: default hosts, a home that is never created, and

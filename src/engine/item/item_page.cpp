@@ -1,18 +1,12 @@
 #include "engine/item/item_page.h"
 
+#include "engine/item/security_check_page.h"
 #include "text/gbk_codec.h"
 #include "text/log_time.h"
-#include "text/text_search.h"
-#include "web/sliced_wait.h"
 
 namespace caskwell {
 
 namespace {
-
-// False when the job was stopped during the pause.
-bool pauseBeforeRetry(JobServices& job) {
-    return waitInSlices(securityCheckPause, [&job] { return job.proceed(); });
-}
 
 std::string workerPrefix(const ItemTask& task) {
     return logTime() + "线程：" + std::to_string(task.workerNumber);
@@ -37,20 +31,22 @@ Outcome fetchItemPage(JobServices& job, const RunContext& env, ItemWork& work) {
     if (!address.empty())
         if (Outcome outcome = download(); !outcome)
             return outcome;
-    // Without a security-check host there is nothing to recognise (and an empty name would be
-    // found in every page).
-    const std::string& checkHost = env.hosts.securityCheckHost;
-    while (!checkHost.empty() && contains(work.pageText, checkHost)) {
-        job.appendLog(workerPrefix(work.task) +
-                      "  ！！！请先点暂停，然后点IE图标打开登陆窗口输入验证码！输入后，关闭窗口，"
-                      "并点继续！\r\n");
-        if (!pauseBeforeRetry(job)) {
+    bool waited = false;
+    while (namesSecurityCheck(env.hosts, work.pageText)) {
+        if (job.meetSecurityCheck(securityCheckSight(env.hosts, address, work.pageText)))
+            job.appendLog(workerPrefix(work.task) +
+                          "  ！！！请先点暂停，然后点浏览器按钮打开登陆窗口输入验证码！输入后，"
+                          "关闭窗口，并点继续！\r\n");
+        if (!job.awaitSecurityCheck()) {
             work.pageText.clear();
             return outcomeOf(OutcomeKind::Stopped);
         }
+        waited = true;
         if (Outcome outcome = download(); !outcome)
             return outcome;
     }
+    if (waited)
+        job.securityCheckPassed();
     job.appendLog(workerPrefix(work.task) + "  开始获取 第：" +
                   std::to_string(work.task.itemNumber) + "/" + std::to_string(work.task.itemCount) +
                   " 个宝贝   基本信息！\r\n");

@@ -5,7 +5,6 @@
 #include "engine/item_work.h"
 #include "engine/run_context.h"
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -14,12 +13,10 @@ namespace caskwell {
 // "https://" + the item-detail host + "/offer/" + offerId + ".html"; empty when the host is off.
 std::string itemPageAddress(const ServiceHosts& hosts, std::string_view offerId);
 
-// How long the security-check wait sleeps before it downloads the page again.
-inline constexpr std::chrono::milliseconds securityCheckPause{800};
-
-// Downloads the item page into work.pageText. While the page names the security-check host the
-// user is asked (in the log) to pass the check in the browser, and the page is downloaded again
-// after a pause; a stop during the wait ends the phase as Stopped, with the page text empty. Then
+// Downloads the item page into work.pageText. While the page is the security check the job waits
+// for it (JobServices::meetSecurityCheck): the worker that meets a check first asks the user, once
+// in the log, to pass it in the browser, and the page is downloaded again after the job's wait; a
+// stop during the wait ends the phase as Stopped, with the page text empty. Then
 // logs the item's start line and clears item_weight, picture and wireless_desc. A download that
 // failed ends the phase with its outcome; an empty page with ItemPageNotRead.
 Outcome fetchItemPage(JobServices& job, const RunContext& env, ItemWork& work);

@@ -16,7 +16,7 @@ using testing::FakeWeb;
 
 const std::string securityWarning =
     "线程：2  "
-    "！！！请先点暂停，然后点IE图标打开登陆窗口输入验证码！输入后，关闭窗口，并点继续！\r\n";
+    "！！！请先点暂停，然后点浏览器按钮打开登陆窗口输入验证码！输入后，关闭窗口，并点继续！\r\n";
 const std::string startLine = "线程：2  开始获取 第：3/7 个宝贝   基本信息！\r\n";
 
 RunContext environment() {
@@ -49,7 +49,7 @@ TEST(ItemPageTest, WaitsOutTheSecurityCheck) {
         const char* name;
         std::string securityHost;
         std::vector<std::string> bodies;
-        int warnings;
+        int checkPages; // pages that were the check: the job is told of each
         std::string page;
     };
     const std::string check = "<a href=\"https://sec.example.test/query.htm\">";
@@ -74,20 +74,56 @@ TEST(ItemPageTest, WaitsOutTheSecurityCheck) {
         EXPECT_TRUE(fetchItemPage(job, env, work).ok());
 
         EXPECT_EQ(work.pageText, c.page);
-        std::vector<std::string> expectedLog(c.warnings, securityWarning);
+        // One warning for the whole check, however often the page comes back as the check.
+        std::vector<std::string> expectedLog(c.checkPages > 0 ? 1 : 0, securityWarning);
         expectedLog.push_back(startLine);
         EXPECT_EQ(job.logWithoutTime(), expectedLog);
-        EXPECT_EQ(web.requests(), std::vector<std::string>(
-                                      c.warnings + 1, "https://127.0.0.1:8443/offer/556677.html"));
+        EXPECT_EQ(job.sights.size(), static_cast<std::size_t>(c.checkPages));
+        EXPECT_EQ(job.checkWaits, c.checkPages);
+        EXPECT_EQ(job.checksPassed, c.checkPages > 0 ? 1 : 0);
+        EXPECT_EQ(
+            web.requests(),
+            std::vector<std::string>(c.checkPages + 1, "https://127.0.0.1:8443/offer/556677.html"));
         EXPECT_EQ(work.record.item_weight, "");
         EXPECT_EQ(work.record.picture, "");
         EXPECT_EQ(work.record.wireless_desc, "");
     }
 }
 
+TEST(ItemPageTest, AWorkerThatDidNotMeetTheCheckFirstWritesNoWarning) {
+    FakeJob job;
+    job.checkInForce = true; // another worker met it
+    ItemWork work = workFor("1");
+    FakeWeb web({"sec.example.test", "item"});
+    RunContext env = environment();
+    env.web = &web;
+    EXPECT_TRUE(fetchItemPage(job, env, work).ok());
+    EXPECT_EQ(job.logWithoutTime(), std::vector<std::string>{startLine});
+    EXPECT_EQ(job.checkWaits, 1);
+}
+
+TEST(ItemPageTest, TheJobIsToldWhereTheCheckIsPassedAndWhichHostsWait) {
+    RunContext env = environment();
+    env.hosts.tmallDetailHost = "Detail.Tmall.test";
+    env.hosts.offerPostHost = "offer.example.test";
+    env.hosts.spuHost = "offer.example.test";
+    FakeJob job;
+    ItemWork work = workFor("1");
+    FakeWeb web(
+        {"<script>location.href=\"https://sec.example.test/query.htm?a=1&amp;b=2\"</script>",
+         "item"});
+    env.web = &web;
+    EXPECT_TRUE(fetchItemPage(job, env, work).ok());
+    ASSERT_EQ(job.sights.size(), 1u);
+    EXPECT_EQ(job.sights[0],
+              (SecurityCheckSight{"https://127.0.0.1:8443/offer/1.html",
+                                  "https://sec.example.test/query.htm?a=1&b=2",
+                                  {"127.0.0.1:8443", "detail.tmall.test", "offer.example.test"}}));
+}
+
 TEST(ItemPageTest, StopEndsTheSecurityCheckWait) {
     FakeJob job;
-    job.stopAfterProceeds = 2;
+    job.stopAfterProceeds = 0;
     ItemWork work = workFor("1");
     FakeWeb web({"sec.example.test", "sec.example.test"});
     RunContext env = environment();
@@ -97,6 +133,7 @@ TEST(ItemPageTest, StopEndsTheSecurityCheckWait) {
     EXPECT_EQ(web.requests().size(), 1u);
     EXPECT_EQ(work.pageText, "");
     EXPECT_EQ(job.logWithoutTime(), std::vector<std::string>{securityWarning});
+    EXPECT_EQ(job.checksPassed, 0);
 }
 
 TEST(ItemPageTest, BodyIsReadAsGbkWithZeroBytesAsSpaces) {
