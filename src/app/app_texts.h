@@ -73,6 +73,8 @@ inline constexpr char progressIdle[] = "就绪";
 inline constexpr char progressJob[] = "已完成：%1/%2  成功：%3  失败：%4";
 inline constexpr char progressNotStarted[] = "  未开始：%1";
 inline constexpr char progressPaused[] = "已暂停  ";
+// %1: the seconds waited so far.
+inline constexpr char progressSecurityCheck[] = "等待安全验证（%1 秒）  ";
 inline constexpr char progressStoppedUnwritten[] = "已停止，未写入数据包  ";
 inline constexpr char progressNotWritten[] = "数据包写入失败  ";
 inline constexpr char jobPaused[] = "  已暂停，点“继续”接着生成数据包\r\n";
@@ -129,5 +131,13 @@ inline constexpr char browserReload[] = "刷新";
 inline constexpr char pageVerified[] = "https，证书已验证";
 inline constexpr char pageNotVerified[] = "https，证书未通过验证";
 inline constexpr char pagePlain[] = "http，未加密";
+inline constexpr char securityCheckTitle[] = "需要通过安全验证";
+inline constexpr char securityCheckNotice[] =
+    "1688 要求安全验证，复制正在等待。请在打开的浏览器窗口中完成验证。";
+inline constexpr char securityCheckNote[] =
+    "复制正在等待 1688 的安全验证：请在下面的页面中完成验证（拖动滑块或输入验证码）。"
+    "验证通过后复制自动继续，不用点暂停或继续；这个窗口可以留着。";
+inline constexpr char securityCheckPassedNote[] =
+    "安全验证已通过，复制已继续。这个窗口可以关闭了。";
 
 } // namespace caskwell::apptext

@@ -86,6 +86,10 @@ void GuiJobHost::itemFinished(const ItemOutcome& outcome) {
     post([this, outcome] { window_.itemFinished(outcome); });
 }
 
+void GuiJobHost::securityCheckChanged(const std::optional<SecurityCheckSight>& check) {
+    post([this, check] { window_.securityCheckChanged(check); });
+}
+
 std::string GuiJobHost::desktopDirectory() {
     return caskwell::desktopDirectory();
 }

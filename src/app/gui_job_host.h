@@ -31,6 +31,7 @@ public:
     virtual StopAnswer askStop() = 0;
     virtual void clearPastedLines() = 0;
     virtual void itemFinished(const ItemOutcome& outcome) = 0;
+    virtual void securityCheckChanged(const std::optional<SecurityCheckSight>& check) = 0;
 };
 
 class GuiJobHost : public JobHost {
@@ -51,6 +52,7 @@ public:
     void clearPastedLines() override;
     std::string desktopDirectory() override;
     void itemFinished(const ItemOutcome& outcome) override;
+    void securityCheckChanged(const std::optional<SecurityCheckSight>& check) override;
 
 private:
     bool onGuiThread() const;

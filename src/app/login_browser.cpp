@@ -19,12 +19,6 @@ namespace caskwell {
 
 namespace {
 
-// "host" or "host:port" of an address, as the service hosts are written.
-QString hostOf(const QUrl& url) {
-    const QString host = url.host().toLower();
-    return url.port() < 0 ? host : host + ":" + QString::number(url.port());
-}
-
 QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
                         const char* tip) {
     auto* button = new QToolButton(parent);
@@ -36,6 +30,11 @@ QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixma
 }
 
 } // namespace
+
+QString hostOf(const QUrl& url) {
+    const QString host = url.host().toLower();
+    return url.port() < 0 ? host : host + ":" + QString::number(url.port());
+}
 
 QUrl loginAddress(const ServiceHosts& hosts) {
     if (hosts.taobaoLoginHost.empty())
@@ -67,6 +66,13 @@ LoginBrowser::LoginBrowser(BrowserProfile& profile, const QUrl& address,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->setSpacing(2);
+
+    checkNote_ = new QLabel(this);
+    checkNote_->setObjectName("securityCheckNote");
+    checkNote_->setWordWrap(true);
+    checkNote_->setContentsMargins(8, 4, 8, 2);
+    checkNote_->hide();
+    layout->addWidget(checkNote_);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 4, 0);
@@ -116,6 +122,16 @@ LoginBrowser::LoginBrowser(BrowserProfile& profile, const QUrl& address,
     showPageState();
     if (!address.isEmpty())
         view_->load(address);
+}
+
+void LoginBrowser::showSecurityCheck(const QUrl& address) {
+    checkNote_->setText(qText(apptext::securityCheckNote));
+    checkNote_->show();
+    view_->load(address);
+}
+
+void LoginBrowser::securityCheckPassed() {
+    checkNote_->setText(qText(apptext::securityCheckPassedNote));
 }
 
 void LoginBrowser::showPageState() {

@@ -19,6 +19,9 @@ namespace caskwell {
 
 class BrowserProfile;
 
+// "host" or "host:port" of an address, as the service hosts are written.
+QString hostOf(const QUrl& url);
+
 // "http://" + login host + "/member/login.jhtml?style=minisimple&redirectURL=http://" +
 // workbench host + "/"; empty when the login service is off.
 QUrl loginAddress(const ServiceHosts& hosts);
@@ -35,6 +38,12 @@ public:
 
     QWebEngineView& view() { return *view_; }
 
+    // Opens the page of the marketplace's security check, with a line above it that says what
+    // to do and that the job goes on by itself.
+    void showSecurityCheck(const QUrl& address);
+    // The line above the page says the check was passed.
+    void securityCheckPassed();
+
 private:
     void showPageState();
 
@@ -43,6 +52,7 @@ private:
     QToolButton* back_;
     QLineEdit* address_;
     QLabel* security_;
+    QLabel* checkNote_;
     QLabel* officialNote_;
     bool loaded_ = false;        // the last load ended well
     QString certificateRefused_; // the host whose certificate failed last

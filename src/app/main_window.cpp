@@ -50,6 +50,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include <algorithm>
 
@@ -549,6 +550,9 @@ void MainWindow::setItemCount(std::size_t count) {
 
 void MainWindow::setJobControls(bool running) {
     jobRunning_ = running;
+    // A job stopped during a check is told no end of it.
+    waitingForCheck_ = false;
+    collect_->progress->setSecurityCheck(false);
     if (running)
         collect_->progress->startJob(job_.counts().total);
     updateControls();
@@ -556,6 +560,39 @@ void MainWindow::setJobControls(bool running) {
 
 void MainWindow::itemFinished(const ItemOutcome& outcome) {
     collect_->progress->itemFinished(outcome);
+}
+
+void MainWindow::securityCheckChanged(const std::optional<SecurityCheckSight>& check) {
+    waitingForCheck_ = check.has_value();
+    if (!check) {
+        collect_->progress->setSecurityCheck(false);
+        if (checkBrowser_)
+            checkBrowser_->securityCheckPassed();
+        return;
+    }
+    collect_->progress->setSecurityCheck(true);
+    emit securityCheckNotice(qText(apptext::securityCheckTitle),
+                             qText(apptext::securityCheckNotice));
+    showNormal();
+    raise();
+    activateWindow();
+    if (!checkBrowser_) {
+        checkBrowser_ = new LoginBrowser(browser_, {}, marketplaceHosts(session_.hosts), this);
+        checkBrowser_->setAttribute(Qt::WA_DeleteOnClose);
+        // Leaving the check's page (for the page it leads back to) may mean it was passed: the
+        // job need not wait for its next try.
+        connect(&checkBrowser_->view(), &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+            const bool onCheck =
+                hostOf(url) == QString::fromStdString(session_.hosts.securityCheckHost).toLower();
+            if (waitingForCheck_ && checkPageShown_ && !onCheck)
+                job_.probeSecurityCheck();
+            checkPageShown_ = onCheck;
+        });
+    }
+    checkBrowser_->showSecurityCheck(QUrl(QString::fromStdString(check->checkAddress)));
+    checkBrowser_->show();
+    checkBrowser_->raise();
+    checkBrowser_->activateWindow();
 }
 
 void MainWindow::showCompletionWindow(const JobCounts& counts) {

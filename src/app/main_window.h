@@ -11,6 +11,7 @@
 #include "session/program_session.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@ class Banner;
 class BrowserProfile;
 class CollectTab;
 class HeaderToolBar;
+class LoginBrowser;
 class SettingsTab;
 
 class MainWindow : public QMainWindow, public JobWindow, public CollectWindow {
@@ -64,6 +66,9 @@ public:
     StopAnswer askStop() override;
     void clearPastedLines() override;
     void itemFinished(const ItemOutcome& outcome) override;
+    // A security check the job waits for: the notice, the window raised and the browser opened
+    // on the check's page; the progress line shows the wait until the job goes on.
+    void securityCheckChanged(const std::optional<SecurityCheckSight>& check) override;
 
     // The listing collection's operations, on the GUI thread.
     std::optional<PageRange> askPageRange(int pageCount) override;
@@ -72,6 +77,8 @@ public:
 
 signals:
     void exitConfirmed();
+    // For the notification area: the job waits for the user to pass a security check.
+    void securityCheckNotice(const QString& title, const QString& text);
     void collectionFinished();
 
 protected:
@@ -123,6 +130,9 @@ private:
     std::set<std::string> offeredJournals_; // unfinished journals already offered
     std::string acceptedJournal_;           // the one the user chose to go on with
     bool workListKept_ = true;              // the last keep worked; a failure is logged once
+    QPointer<LoginBrowser> checkBrowser_;   // the browser opened on a security check, while open
+    bool waitingForCheck_ = false;          // the job waits for a security check
+    bool checkPageShown_ = false;           // that browser shows a page of the check's host
     GuiJobHost host_;
     // Last: the threads of the collection and the job end before anything they report to.
     CollectWorker collectWorker_;

@@ -98,6 +98,7 @@ bool Program::start() {
     splash->setProgress(85);
 
     tray_ = std::make_unique<TrayIcon>(*window_);
+    connect(window_.get(), &MainWindow::securityCheckNotice, tray_.get(), &TrayIcon::notify);
     if (instance_)
         connect(instance_.get(), &SingleInstance::raiseRequested, tray_.get(),
                 &TrayIcon::restoreWindow);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -31,6 +32,9 @@ ProgressLine::ProgressLine(QWidget* parent) : QWidget(parent) {
     connect(failures_, &QPushButton::clicked, this, &ProgressLine::failedItemsRequested);
     failures_->setText(QString::fromUtf8(apptext::failedItemsButton).arg(0));
     failures_->setEnabled(false);
+    checkTicks_ = new QTimer(this);
+    checkTicks_->setInterval(1000);
+    connect(checkTicks_, &QTimer::timeout, this, &ProgressLine::showJobCounts);
 }
 
 void ProgressLine::startJob(int total) {
@@ -48,6 +52,17 @@ void ProgressLine::setPaused(bool paused) {
     if (state_ != JobState::Running && state_ != JobState::Paused)
         return;
     state_ = paused ? JobState::Paused : JobState::Running;
+    showJobCounts();
+}
+
+void ProgressLine::setSecurityCheck(bool waiting) {
+    if (waiting) {
+        checkWaited_.start();
+        checkTicks_->start();
+    } else {
+        checkWaited_.invalidate();
+        checkTicks_->stop();
+    }
     showJobCounts();
 }
 
@@ -87,7 +102,11 @@ void ProgressLine::showJobCounts() {
                          : state_ == JobState::StoppedUnwritten ? apptext::progressStoppedUnwritten
                          : state_ == JobState::NotWritten       ? apptext::progressNotWritten
                                                                 : "";
-    text_->setText(QString::fromUtf8(prefix) + text);
+    QString waiting;
+    if (checkWaited_.isValid() && (state_ == JobState::Running || state_ == JobState::Paused))
+        waiting =
+            QString::fromUtf8(apptext::progressSecurityCheck).arg(checkWaited_.elapsed() / 1000);
+    text_->setText(QString::fromUtf8(prefix) + waiting + text);
     bar_->setRange(0, std::max(total_, 1));
     bar_->setValue(std::min(done_, std::max(total_, 1)));
     failures_->setText(QString::fromUtf8(apptext::failedItemsButton).arg(failed_.size()));

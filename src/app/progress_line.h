@@ -5,6 +5,7 @@
 #include "collect/collect_host.h"
 #include "job/job_host.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +14,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace caskwell {
 
@@ -25,6 +27,9 @@ public:
     void startJob(int total);
     void itemFinished(const ItemOutcome& outcome);
     void setPaused(bool paused);
+    // While the job waits for the marketplace's security check, the line says so with the time
+    // waited.
+    void setSecurityCheck(bool waiting);
     // The job was stopped without a package.
     void jobStoppedUnwritten();
     // The job's end: the counts the completion window shows, which take the place of those
@@ -61,6 +66,8 @@ private:
     std::optional<int> endFailed_; // the failed items the job's end counted
     JobState state_ = JobState::Running;
     std::vector<ItemOutcome> failed_;
+    QElapsedTimer checkWaited_;    // valid while the job waits for a security check
+    QTimer* checkTicks_;           // shows the time waited anew every second
     bool collectionShown_ = false; // a collection's progress has been shown
 };
 

@@ -17,7 +17,12 @@ TrayIcon::TrayIcon(MainWindow& window) : window_(window), icon_(window.windowIco
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     restoreWindow();
             });
+    connect(&icon_, &QSystemTrayIcon::messageClicked, this, &TrayIcon::restoreWindow);
     icon_.show();
+}
+
+void TrayIcon::notify(const QString& title, const QString& text) {
+    icon_.showMessage(title, text, QSystemTrayIcon::Warning);
 }
 
 void TrayIcon::restoreWindow() {

@@ -20,6 +20,9 @@ public:
 
     // What a click does: the window shown and restored to its normal state.
     void restoreWindow();
+    // A message beside the icon (the desktop's notification service where it has one); clicking
+    // it brings the window back.
+    void notify(const QString& title, const QString& text);
 
 private:
     MainWindow& window_;

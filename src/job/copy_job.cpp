@@ -556,6 +556,11 @@ void CopyJob::pause() {
         run_->gate.pause();
 }
 
+void CopyJob::probeSecurityCheck() {
+    if (run_)
+        run_->check.probeNow();
+}
+
 void CopyJob::stop() {
     if (!isRunning())
         return;

@@ -81,6 +81,9 @@ public:
     bool togglePause();
     // Pauses the running job's workers.
     void pause();
+    // The user may have passed the marketplace's security check: a check the job waits for is
+    // tried again at once.
+    void probeSecurityCheck();
 
     // "停止": asks the host, then acts on the answer.
     void stop();
