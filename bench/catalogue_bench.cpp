@@ -128,8 +128,9 @@ void catalogueLoading(benchmark::State& state) {
     std::filesystem::create_directories(home.optionsFolder());
     std::ofstream(*home.catalogueFile("50010850"), std::ios::binary) << item.catalogue;
     CatalogueStore store(home, ServiceHosts{});
+    WebClient web;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.catalogueText(webClient(), "50010850", "600000000001").text);
+        benchmark::DoNotOptimize(store.catalogueText(web, "50010850", "600000000001").text);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(catalogueLoading)->Unit(benchmark::kMillisecond);

@@ -183,8 +183,8 @@ Measurement measure(const BenchOptions& bench, double faultRate, int run) {
     const ItemEngineFactory engines = session->itemEngines();
     QuietHost host;
     CopyJob job(host, session->list, session->settings, session->runOptions,
-                [&]() -> WorkerEngineMaker {
-                    return [runEngines = engines(), &cpu] {
+                [&](const RunOptions& options) -> WorkerEngineMaker {
+                    return [runEngines = engines(options), &cpu] {
                         return std::make_unique<TimedEngine>(runEngines(), cpu);
                     };
                 });

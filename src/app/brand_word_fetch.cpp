@@ -2,13 +2,13 @@
 
 namespace caskwell {
 
-BrandWordFetch::BrandWordFetch(ServiceHosts hosts, Done done, QObject* parent)
+BrandWordFetch::BrandWordFetch(ServiceHosts hosts, Web& web, Done done, QObject* parent)
     : QObject(parent), done_(std::move(done)) {
-    thread_ = std::thread([this, hosts = std::move(hosts)] {
+    thread_ = std::thread([this, &web, hosts = std::move(hosts)] {
         BrandWordList words;
         {
             ScopedRequestGate scoped(&gate_);
-            words = fetchBrandWords(hosts);
+            words = fetchBrandWords(web, hosts);
         }
         QMetaObject::invokeMethod(
             this, [this, words = std::move(words)]() mutable { done_(std::move(words)); },

@@ -19,9 +19,9 @@ class BrandWordFetch : public QObject {
 public:
     using Done = std::function<void(BrandWordList)>;
 
-    // Starts the fetch; `done` runs on this object's thread with the words (empty when the
-    // fetch failed), unless the object went first.
-    BrandWordFetch(ServiceHosts hosts, Done done, QObject* parent = nullptr);
+    // Starts the fetch through `web`, which must outlive the object; `done` runs on this
+    // object's thread with the words (empty when the fetch failed), unless the object went first.
+    BrandWordFetch(ServiceHosts hosts, Web& web, Done done, QObject* parent = nullptr);
     ~BrandWordFetch() override;
 
 private:

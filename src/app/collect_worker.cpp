@@ -5,8 +5,9 @@
 
 namespace caskwell {
 
-CollectWorker::CollectWorker(ItemList& list, const ServiceHosts& hosts, CollectWindow& window)
-    : window_(window), collector_(list, *this, hosts) {}
+CollectWorker::CollectWorker(ItemList& list, const ServiceHosts& hosts, Web& web,
+                             CollectWindow& window)
+    : window_(window), collector_(list, *this, hosts, web) {}
 
 CollectWorker::~CollectWorker() {
     stop();

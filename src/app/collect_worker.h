@@ -37,7 +37,7 @@ class CollectWorker : public QObject, private CollectHost {
     Q_OBJECT
 public:
     // `list`, `hosts` and `window` outlive the worker.
-    CollectWorker(ItemList& list, const ServiceHosts& hosts, CollectWindow& window);
+    CollectWorker(ItemList& list, const ServiceHosts& hosts, Web& web, CollectWindow& window);
     // Stops a running collection and waits for its thread.
     ~CollectWorker() override;
 

@@ -60,7 +60,7 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
                        QWidget* parent)
     : QMainWindow(parent), session_(session), browser_(browser),
       workList_(workListFile(session.home)), host_(*this, *this),
-      collectWorker_(session.list, session.hosts, *this),
+      collectWorker_(session.list, session.hosts, session.web, *this),
       job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
     setObjectName("mainWindow");
     setWindowTitle(qText(apptext::windowTitle));

@@ -115,10 +115,11 @@ void Program::showMainWindow() {
     window_->show();
     // No job may start before the brand words are in: the engines read them.
     window_->setWaitingForBrandWords(true);
-    brandWords_ = std::make_unique<BrandWordFetch>(session_->hosts, [this](BrandWordList words) {
-        session_->brandWords = std::move(words);
-        window_->setWaitingForBrandWords(false);
-    });
+    brandWords_ = std::make_unique<BrandWordFetch>(session_->hosts, session_->web,
+                                                   [this](BrandWordList words) {
+                                                       session_->brandWords = std::move(words);
+                                                       window_->setWaitingForBrandWords(false);
+                                                   });
     if (demo_)
         window_->prepareCollection(shopItem, QString::fromStdString(demo_->sampleShopAddress()));
     if (!commandLine_.screenshots.empty()) {

@@ -16,6 +16,6 @@ namespace caskwell {
 // unpacks to more than `limit` bytes (reading stops there).
 std::optional<std::string> zipMemberBytes(const std::filesystem::path& archive,
                                           std::string_view memberName,
-                                          std::size_t limit = unpackLimit());
+                                          std::size_t limit = defaultUnpackLimit);
 
 } // namespace caskwell

@@ -75,7 +75,7 @@ int runCollect(const std::string& home, const CollectArguments& args) {
                                                           {"list", CollectMode::List},
                                                           {"shop", CollectMode::Shop}};
     TerminalCollectHost host(pages, session->log);
-    ListingCollector collector(session->list, host, session->hosts);
+    ListingCollector collector(session->list, host, session->hosts, session->web);
     collector.setMode(modes.at(args.mode));
     if (collector.mode() == CollectMode::SingleItem) {
         std::string pasted;

@@ -162,7 +162,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
         s.loginPromptShown = true; // there is no login browser on a terminal
     });
     if (args.runOptions.cleanTitle)
-        session->brandWords = fetchBrandWords(session->hosts);
+        session->brandWords = fetchBrandWords(session->web, session->hosts);
     session->list.assign(listFile->entries);
 
     CliHost host(session->log);

@@ -52,7 +52,7 @@ int runDemo() {
     CliHost host(session->log);
 
     TerminalCollectHost collectHost(std::nullopt, session->log); // the demo shop has three pages
-    ListingCollector collector(session->list, collectHost, session->hosts);
+    ListingCollector collector(session->list, collectHost, session->hosts, session->web);
     collector.setMode(CollectMode::Shop);
     collector.addToList(demo->sampleShopAddress());
     exportListFile((folder / "list.txt").string(), session->list.entries());

@@ -10,8 +10,6 @@
 #include "text/log_time.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
-#include "web/fallback_fetch.h"
-#include "web/fetch.h"
 #include "web/request_gate.h"
 
 namespace caskwell {
@@ -37,8 +35,9 @@ std::string namedLine(std::string_view text, std::string_view address) {
 
 } // namespace
 
-ListingCollector::ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts)
-    : list_(list), host_(host), hosts_(hosts) {}
+ListingCollector::ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts,
+                                   Web& web)
+    : list_(list), host_(host), hosts_(hosts), web_(web) {}
 
 void ListingCollector::addToList(std::string_view addressBox) {
     if (trimText(addressBox).empty())
@@ -94,10 +93,10 @@ void ListingCollector::collectItems(std::string_view addressBox) {
             host_.showProgress(progress);
             continue;
         }
-        Download download = fetch(address);
+        Download download = web_.page(address);
         if (download.body.empty() && !stopped()) {
             // The first failure is the one told when the second try brings nothing either.
-            Download second = fallbackFetch(address);
+            Download second = web_.pageAgain(address);
             if (!second.body.empty() || download.ok())
                 download = std::move(second);
         }
@@ -131,7 +130,7 @@ void ListingCollector::collectList(std::string_view address) {
         log(namedLine(collecttext::listAddressWrong, address));
         return;
     }
-    const Download download = fetch(address);
+    const Download download = web_.page(address);
     if (stopped())
         return;
     const std::string page = pageText(download.body);
@@ -156,7 +155,7 @@ void ListingCollector::collectShop(std::string_view address) {
         log(namedLine(collecttext::shopAddressWrong, address));
         return;
     }
-    const Download download = fetch("http://" + host + "/page/offerlist.htm");
+    const Download download = web_.page("http://" + host + "/page/offerlist.htm");
     if (stopped())
         return;
     const std::string page = pageText(download.body);
@@ -200,7 +199,7 @@ void ListingCollector::crawlPages(int workerNumber) {
         if (stopped())
             return;
         const int pageNumber = ++state_.pagesDone;
-        const Download download = fetch(listPageAddress(mode_, state_, pageNumber));
+        const Download download = web_.page(listPageAddress(mode_, state_, pageNumber));
         if (stopped())
             return;
         const std::string page = pageText(download.body);

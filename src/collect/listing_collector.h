@@ -6,6 +6,7 @@
 #include "collect/collect_state.h"
 #include "config/service_hosts.h"
 #include "job/item_list.h"
+#include "web/web.h"
 
 #include <string>
 #include <string_view>
@@ -15,8 +16,9 @@ namespace caskwell {
 
 class ListingCollector {
 public:
-    // `list`, `host` and `hosts` must outlive the collector.
-    ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts);
+    // `list`, `host`, `hosts` and `web` (what the pages are read through) must outlive the
+    // collector.
+    ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts, Web& web);
 
     CollectMode mode() const { return mode_; }
     void setMode(CollectMode mode) { mode_ = mode; }
@@ -52,6 +54,7 @@ private:
     ItemList& list_;
     CollectHost& host_;
     const ServiceHosts& hosts_;
+    Web& web_;
     CollectMode mode_ = CollectMode::None;
     std::string pastedLines_;
     CrawlState state_;

@@ -2,7 +2,6 @@
 
 #include "text/gbk_codec.h"
 #include "text/text_split.h"
-#include "web/timed_download.h"
 
 namespace caskwell {
 
@@ -12,11 +11,12 @@ BrandWordList parseBrandWords(std::string_view reply) {
     return splitText(fromGbk(reply.substr(1, 100000)), ",");
 }
 
-BrandWordList fetchBrandWords(const ServiceHosts& hosts) {
+BrandWordList fetchBrandWords(Web& web, const ServiceHosts& hosts) {
     if (hosts.makerServiceHost.empty())
         return {};
     return parseBrandWords(
-        timedDownload("http://" + hosts.makerServiceHost + "/move/pinpaici.php").body);
+        web.timed("http://" + hosts.makerServiceHost + "/move/pinpaici.php", Tries::WithRetries)
+            .body);
 }
 
 } // namespace caskwell

@@ -2,6 +2,7 @@
 // The brand and banned words that title cleaning removes, fetched once from the maker's service.
 
 #include "config/service_hosts.h"
+#include "web/web.h"
 
 #include <string>
 #include <string_view>
@@ -15,8 +16,8 @@ using BrandWordList = std::vector<std::string>;
 // split at ",".
 BrandWordList parseBrandWords(std::string_view reply);
 
-// Fetches the list from "/move/pinpaici.php" on the maker's service; empty when the service is
-// off, fails or times out.
-BrandWordList fetchBrandWords(const ServiceHosts& hosts);
+// Fetches the list from "/move/pinpaici.php" on the maker's service through `web`; empty when
+// the service is off, fails or times out.
+BrandWordList fetchBrandWords(Web& web, const ServiceHosts& hosts);
 
 } // namespace caskwell

@@ -95,7 +95,7 @@ private:
     // The end of an item: the image swap, title cleaning, and the row for an item with a title.
     Outcome finishItem(JobServices& job, ItemWork& work) {
         ItemRecord& record = work.record;
-        const RunOptions& options = job.runOptions();
+        const RunOptions& options = run_.options;
         if (options.swapImages)
             record.picture = swapMainImages(record.picture);
         if (options.titleCleaning)
@@ -135,8 +135,10 @@ private:
 } // namespace
 
 ItemEngineFactory makeItemEngineFactory(std::function<RunContext()> context) {
-    return [context = std::move(context)]() -> WorkerEngineMaker {
-        return [run = context()] { return std::make_unique<ItemCopyEngine>(run); };
+    return [context = std::move(context)](const RunOptions& options) -> WorkerEngineMaker {
+        RunContext run = context();
+        run.options = options;
+        return [run = std::move(run)] { return std::make_unique<ItemCopyEngine>(run); };
     };
 }
 

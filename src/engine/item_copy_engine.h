@@ -10,7 +10,7 @@ namespace caskwell {
 
 // Engines for the workers of a run; `context` is asked for once per run, on the thread that
 // starts it, so a run sees the brand words and hosts as they are at its start and the workers
-// read only their copies.
+// read only their copies; the run's options go into each engine's context.
 ItemEngineFactory makeItemEngineFactory(std::function<RunContext()> context);
 
 } // namespace caskwell

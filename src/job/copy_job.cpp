@@ -149,7 +149,6 @@ public:
     void countMends(int count) override { run_.mendCount += count; }
 
     Settings settings() const override { return job_.settings_.snapshot(); }
-    const RunOptions& runOptions() const override { return run_.options; }
     OutputMode outputMode() const override { return run_.mode; }
     const std::string& imageFolder() const override { return run_.imageFolder; }
 
@@ -310,7 +309,7 @@ bool CopyJob::start() {
     run->options = *options;
     run->packagePath = packagePath;
     run->defaultPath = defaultPath;
-    run->engines = engines_();
+    run->engines = engines_(run->options);
     run->imageFolder = imageFolder;
     std::error_code error;
     std::filesystem::create_directories(run->imageFolder, error);

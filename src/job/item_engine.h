@@ -46,7 +46,6 @@ public:
     // false when the job was stopped before the row could be added.
     virtual bool appendRow(const ItemTask& task, const std::string& row) = 0;
     virtual Settings settings() const = 0;
-    virtual const RunOptions& runOptions() const = 0;
     virtual OutputMode outputMode() const = 0;
     virtual const std::string& imageFolder() const = 0;
 
@@ -77,8 +76,9 @@ public:
 
 // Makes one worker's engine; called on the worker threads, at once from several of them.
 using WorkerEngineMaker = std::function<std::unique_ptr<ItemEngine>()>;
-// Asked once per run, on the thread that starts it, so whatever the engines need from the program
-// is read there; the workers only build their engines from what it returned.
-using ItemEngineFactory = std::function<WorkerEngineMaker()>;
+// Asked once per run, on the thread that starts it, with the run's options, so whatever the
+// engines need from the program is read there; the workers only build their engines from what it
+// returned.
+using ItemEngineFactory = std::function<WorkerEngineMaker(const RunOptions& options)>;
 
 } // namespace caskwell

@@ -21,7 +21,7 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     loadOptions(home, session->settings);
     session->runOptions.mend = loadMendOption(home);
     session->hosts = loadServiceHosts(home);
-    setWebLimits(loadWebLimits(home, warning));
+    session->web = WebClient(loadWebLimits(home, warning));
     if (const std::optional<std::string> protectedFile = protectAccountValues(home))
         warning += *protectedFile + "\n";
     if (const Result<void> cookies = sharedCookieStore().attachFile(home.cookieFile()); !cookies)
@@ -36,11 +36,11 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     return session;
 }
 
-RunContext ProgramSession::runContext() const {
-    return {hosts, home, brandWords, &categories, catalogues.get()};
+RunContext ProgramSession::runContext() {
+    return {hosts, home, brandWords, &categories, catalogues.get(), &web};
 }
 
-ItemEngineFactory ProgramSession::itemEngines() const {
+ItemEngineFactory ProgramSession::itemEngines() {
     return makeItemEngineFactory([this] { return runContext(); });
 }
 

@@ -14,6 +14,7 @@
 #include "job/item_engine.h"
 #include "job/item_list.h"
 #include "session/day_log.h"
+#include "web/web.h"
 
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,8 @@ struct ProgramSession {
     SettingsModel settings;
     RunOptions runOptions;
     ServiceHosts hosts;
+    // Every download of the program goes through it, within the [LIMITS] of services.ini.
+    WebClient web;
     ItemList list;
     CategoryNameTable categories;
     std::unique_ptr<CatalogueStore> catalogues;
@@ -38,10 +41,10 @@ struct ProgramSession {
     BrandWordList brandWords;
     std::string warning; // what could not be set up, for the user; empty when all went well
 
-    RunContext runContext() const;
+    RunContext runContext();
     // The engines of a copy job's workers, built from the session as it is when a run starts;
     // the session is read on the starting thread only.
-    ItemEngineFactory itemEngines() const;
+    ItemEngineFactory itemEngines();
 };
 
 // Opens the home (`--home`, else $CASKWELL_HOME, else the XDG default), makes sure the options

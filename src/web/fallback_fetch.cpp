@@ -10,8 +10,7 @@ namespace caskwell {
 namespace {
 
 // The fallback paths keep cookies for their own exchange only, as a fresh request object does.
-Download withOwnCookies(TransferRequest request, Body body) {
-    const WebLimits limits = webLimits();
+Download withOwnCookies(const WebLimits& limits, TransferRequest request, Body body) {
     CookieStore ownCookies;
     request.cookies = &ownCookies;
     request.connectLimit = limits.fallbackPhase;
@@ -19,12 +18,14 @@ Download withOwnCookies(TransferRequest request, Body body) {
     request.totalLimit = limits.total;
     request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
     request.picture = body == Body::Picture;
+    request.retries = limits.retries;
+    request.retryDelay = limits.retryDelay;
     return retriedTransfer(request);
 }
 
 } // namespace
 
-Download fallbackFetch(std::string_view url) {
+Download fallbackFetch(const WebLimits& limits, std::string_view url) {
     TransferRequest request;
     request.url = url;
     request.headerLines = {
@@ -34,10 +35,10 @@ Download fallbackFetch(std::string_view url) {
         "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)",
         "Content-Type: application/x-www-form-urlencoded",
     };
-    return withOwnCookies(std::move(request), Body::Page);
+    return withOwnCookies(limits, std::move(request), Body::Page);
 }
 
-Download imageRefetch(std::string_view url) {
+Download imageRefetch(const WebLimits& limits, std::string_view url) {
     TransferRequest request;
     request.url = url;
     request.headerLines = {
@@ -48,7 +49,7 @@ Download imageRefetch(std::string_view url) {
     };
     // The agent a request object sends when it is not given one.
     request.agent = "Mozilla/4.0 (compatible; Win32; WinHttp.WinHttpRequest.5)";
-    return withOwnCookies(std::move(request), Body::Picture);
+    return withOwnCookies(limits, std::move(request), Body::Picture);
 }
 
 } // namespace caskwell

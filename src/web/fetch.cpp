@@ -39,9 +39,8 @@ std::string fetchHeaderText(std::string_view url, std::string_view extraHeaders,
 
 namespace {
 
-Download fetchUpTo(Body body, std::string_view url, HttpMethod method, std::string_view postText,
-                   std::string* cookies, std::string_view extraHeaders) {
-    const WebLimits limits = webLimits();
+Download fetchUpTo(const WebLimits& limits, Body body, std::string_view url, HttpMethod method,
+                   std::string_view postText, std::string* cookies, std::string_view extraHeaders) {
     TransferRequest request;
     request.url = url;
     switch (method) {
@@ -64,6 +63,8 @@ Download fetchUpTo(Body body, std::string_view url, HttpMethod method, std::stri
     request.totalLimit = limits.total;
     request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
     request.picture = body == Body::Picture;
+    request.retries = limits.retries;
+    request.retryDelay = limits.retryDelay;
     Download download;
     TransferResult result = retriedTransferResult(request, Tries::WithRetries, download.outcome);
     if (cookies && result.sent)
@@ -74,13 +75,13 @@ Download fetchUpTo(Body body, std::string_view url, HttpMethod method, std::stri
 
 } // namespace
 
-Download fetch(std::string_view url, HttpMethod method, std::string_view postText,
-               std::string* cookies, std::string_view extraHeaders) {
-    return fetchUpTo(Body::Page, url, method, postText, cookies, extraHeaders);
+Download fetch(const WebLimits& limits, std::string_view url, HttpMethod method,
+               std::string_view postText, std::string* cookies, std::string_view extraHeaders) {
+    return fetchUpTo(limits, Body::Page, url, method, postText, cookies, extraHeaders);
 }
 
-Download fetchPicture(std::string_view url) {
-    return fetchUpTo(Body::Picture, url, HttpMethod::Get, {}, nullptr, {});
+Download fetchPicture(const WebLimits& limits, std::string_view url) {
+    return fetchUpTo(limits, Body::Picture, url, HttpMethod::Get, {}, nullptr, {});
 }
 
 } // namespace caskwell

@@ -2,7 +2,6 @@
 
 #include "web/request_gate.h"
 #include "web/sliced_wait.h"
-#include "web/web_limits.h"
 
 #include <random>
 
@@ -57,13 +56,12 @@ std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry) 
 
 TransferResult retriedTransferResult(const TransferRequest& request, Tries tries,
                                      Outcome& outcome) {
-    const WebLimits limits = webLimits();
-    const int retries = tries == Tries::Once ? 0 : limits.retries;
+    const int retries = tries == Tries::Once ? 0 : request.retries;
     TransferResult result = transfer(request);
     for (int retry = 1;
          retry <= retries && isFailedDownload(result) && (result.retryable || result.complete);
          ++retry) {
-        if (!waitBeforeRetry(retryWait(limits.retryDelay, retry))) {
+        if (!waitBeforeRetry(retryWait(request.retryDelay, retry))) {
             outcome = outcomeOf(OutcomeKind::Stopped, request.url);
             return result;
         }

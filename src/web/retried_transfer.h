@@ -23,7 +23,7 @@ Outcome transferOutcome(const TransferRequest& request, const TransferResult& re
 // first, plus a jitter of up to a quarter of it.
 std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry);
 
-// transfer() tried again while it fails transiently, at most webLimits().retries more times
+// transfer() tried again while it fails transiently, at most the request's `retries` more times
 // (none with Tries::Once). The waits end early when the thread's request gate stops the work; a
 // paused gate holds the next try back. The body and the outcome of the last try.
 Download retriedTransfer(const TransferRequest& request, Tries tries = Tries::WithRetries);

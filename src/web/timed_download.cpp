@@ -4,11 +4,10 @@
 #include "web/picture_accept.h"
 #include "web/retried_transfer.h"
 #include "web/url.h"
-#include "web/web_limits.h"
 
 namespace caskwell {
 
-Download timedDownload(std::string_view url, Tries tries, Body body) {
+Download timedDownload(const WebLimits& limits, std::string_view url, Tries tries, Body body) {
     if (isSecureUrl(url))
         return {};
     TransferRequest request;
@@ -20,9 +19,11 @@ Download timedDownload(std::string_view url, Tries tries, Body body) {
         "Accept-Language: zh-cn",
     };
     request.cookies = &sharedCookieStore();
-    request.totalLimit = webLimits().timedDownload;
-    request.bodyLimit = body == Body::Picture ? webLimits().pictureBytes : webLimits().pageBytes;
+    request.totalLimit = limits.timedDownload;
+    request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
     request.picture = body == Body::Picture;
+    request.retries = limits.retries;
+    request.retryDelay = limits.retryDelay;
     request.separateHandle = true;
     Download download;
     TransferResult result = retriedTransferResult(request, tries, download.outcome);

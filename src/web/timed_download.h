@@ -1,6 +1,7 @@
 #pragma once
 
 #include "web/download.h"
+#include "web/web_limits.h"
 
 #include <string>
 #include <string_view>
@@ -12,9 +13,9 @@ namespace caskwell {
 // outcome. An https address gives an empty body and nothing is asked. Nothing of the exchange
 // stays open after the call. A transient failure is tried again (unless `tries` says once) and
 // the outcome tells of one that persists, as fetch does; the body is bounded by
-// webLimits().pageBytes, or for a picture by webLimits().pictureBytes (and a cut picture is a
+// the limits' pageBytes, or for a picture by their pictureBytes (and a cut picture is a
 // failed download, as with fetchPicture).
-Download timedDownload(std::string_view url, Tries tries = Tries::WithRetries,
-                       Body body = Body::Page);
+Download timedDownload(const WebLimits& limits, std::string_view url,
+                       Tries tries = Tries::WithRetries, Body body = Body::Page);
 
 } // namespace caskwell

@@ -29,6 +29,10 @@ struct TransferRequest {
     // A picture: a body that begins as one but ends before the picture does is cut
     // (PictureNotWhole, worth another try), whatever the framing of the answer said.
     bool picture = false;
+    // retriedTransfer: a transient failure is tried this many more times, after waits that
+    // start at `retryDelay` and double each time.
+    int retries = 0;
+    std::chrono::milliseconds retryDelay{0};
 };
 
 struct TransferResult {

@@ -6,34 +6,33 @@
 
 namespace caskwell {
 
-Web& webClient() {
-    static WebClient client;
-    return client;
-}
-
 Download WebClient::page(std::string_view url) {
-    return fetch(url);
+    return fetch(limits_, url);
 }
 
 Download WebClient::page(const PageRequest& request) {
-    return fetch(request.url, request.method, request.postText, request.cookies,
+    return fetch(limits_, request.url, request.method, request.postText, request.cookies,
                  request.extraHeaders);
 }
 
+Download WebClient::pageAgain(std::string_view url) {
+    return fallbackFetch(limits_, url);
+}
+
 Download WebClient::picture(std::string_view url) {
-    return fetchPicture(url);
+    return fetchPicture(limits_, url);
 }
 
 Download WebClient::pictureAgain(std::string_view url) {
-    return imageRefetch(url);
+    return imageRefetch(limits_, url);
 }
 
 Download WebClient::timed(std::string_view url, Tries tries) {
-    return timedDownload(url, tries);
+    return timedDownload(limits_, url, tries);
 }
 
 Download WebClient::timedPicture(std::string_view url) {
-    return timedDownload(url, Tries::WithRetries, Body::Picture);
+    return timedDownload(limits_, url, Tries::WithRetries, Body::Picture);
 }
 
 } // namespace caskwell

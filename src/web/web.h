@@ -4,6 +4,7 @@
 // from a table (tests/support/fake_web.h). WebClient is the real one.
 
 #include "web/download.h"
+#include "web/web_limits.h"
 
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     virtual Download page(std::string_view url) = 0;
     // fetch() with the request's method, text, cookies and header lines.
     virtual Download page(const PageRequest& request) = 0;
+    // Another try at a page that brought nothing, with its own cookies and browser-like header
+    // lines: fallbackFetch(url).
+    virtual Download pageAgain(std::string_view url) = 0;
     // A picture, with the picture's size limit: fetchPicture(url).
     virtual Download picture(std::string_view url) = 0;
     // Another try at a picture, with its own cookies and picture header lines: imageRefetch(url).
@@ -39,19 +43,24 @@ public:
     virtual Download timedPicture(std::string_view url) = 0;
 };
 
-// The web client's downloads (fetch.h, fallback_fetch.h, timed_download.h). It keeps no state of
-// its own, so one object serves every thread.
+// The web client's downloads (fetch.h, fallback_fetch.h, timed_download.h) within the limits it
+// was made with. It changes no state of its own, so one object serves every thread of a run.
 class WebClient : public Web {
 public:
+    explicit WebClient(const WebLimits& limits = {}) : limits_(limits) {}
+
+    const WebLimits& limits() const { return limits_; }
+
     Download page(std::string_view url) override;
     Download page(const PageRequest& request) override;
+    Download pageAgain(std::string_view url) override;
     Download picture(std::string_view url) override;
     Download pictureAgain(std::string_view url) override;
     Download timed(std::string_view url, Tries tries) override;
     Download timedPicture(std::string_view url) override;
-};
 
-// The one web client of the process.
-Web& webClient();
+private:
+    WebLimits limits_;
+};
 
 } // namespace caskwell

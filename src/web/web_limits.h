@@ -1,7 +1,8 @@
 #pragma once
 // How long downloads may take, how large an answer may be and how often a download that failed
 // on the way is tried again. A dead, stalled or endless server must never hang a worker for good
-// nor fill its memory; the defaults suit the marketplaces, tests set short ones.
+// nor fill its memory; the defaults suit the marketplaces, tests set short ones. Each web client
+// (web.h) holds its own.
 
 #include <chrono>
 #include <cstddef>
@@ -27,8 +28,5 @@ struct WebLimits {
     int retries = 3;
     std::chrono::milliseconds retryDelay{500};
 };
-
-WebLimits webLimits();
-void setWebLimits(const WebLimits& limits);
 
 } // namespace caskwell

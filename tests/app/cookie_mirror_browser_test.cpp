@@ -31,7 +31,7 @@ namespace {
 // A download as a copy job's worker makes it: on a thread of its own.
 std::string workerFetch(const std::string& url) {
     std::string body;
-    std::thread worker([&] { body = fetch(url).body; });
+    std::thread worker([&] { body = fetch(WebLimits{}, url).body; });
     worker.join();
     return body;
 }

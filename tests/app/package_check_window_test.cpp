@@ -54,7 +54,7 @@ private slots:
     void init() {
         ServiceHosts hosts;
         hosts.makerServiceHost.clear(); // no web pages in the start and help tabs
-        f_ = std::make_unique<WindowFixture>(hosts, [this]() -> WorkerEngineMaker {
+        f_ = std::make_unique<WindowFixture>(hosts, [this](const RunOptions&) -> WorkerEngineMaker {
             return [this] { return std::make_unique<RowEngine>(copied_, mutex_); };
         });
         f_->prepareJob({entry(1), entry(2), entry(3)});

@@ -10,6 +10,7 @@
 #include "market/market.h"
 #include "market/sample_services.h"
 #include "web/fetch.h"
+#include "web/web.h"
 #include "window_fixture.h"
 #include "window_test_support.h"
 
@@ -94,7 +95,8 @@ private slots:
             QVERIFY(hosts.makerServiceHost.starts_with("127.0.0.1:"));
             QVERIFY(std::filesystem::exists(hosts.caFile));
             // The sample shop the demo offers answers with its list.
-            QVERIFY(!fetch(demo.sampleShopAddress() + "page/offerlist.htm").body.empty());
+            QVERIFY(
+                !fetch(WebLimits{}, demo.sampleShopAddress() + "page/offerlist.htm").body.empty());
         }
         // The temporary home goes with the demo.
         QVERIFY(!std::filesystem::exists(home));
@@ -115,7 +117,8 @@ private slots:
         market::Market market;
         BrandWordList received;
         bool done = false;
-        BrandWordFetch fetch(market::sampleServiceHosts(market), [&](BrandWordList words) {
+        WebClient web;
+        BrandWordFetch fetch(market::sampleServiceHosts(market), web, [&](BrandWordList words) {
             QCOMPARE(QThread::currentThread(), qApp->thread());
             received = std::move(words);
             done = true;
@@ -130,8 +133,9 @@ private slots:
         market::Market market(options);
         bool done = false;
         QElapsedTimer clock;
+        WebClient web;
         {
-            BrandWordFetch fetch(market::sampleServiceHosts(market),
+            BrandWordFetch fetch(market::sampleServiceHosts(market), web,
                                  [&](BrandWordList) { done = true; });
             // The window goes on handling events meanwhile.
             QTest::qWait(300);

@@ -80,7 +80,8 @@ protected:
     ItemList list;
     RecordingCollectHost host;
     ServiceHosts hosts = market::sampleServiceHosts(*market);
-    ListingCollector collector{list, host, hosts};
+    WebClient web{limits};
+    ListingCollector collector{list, host, hosts, web};
 };
 
 // The log texts of collection, after the log time.

@@ -1,7 +1,6 @@
 #include "collect_fixture.h"
 
 #include "collect/collect_texts.h"
-#include "web/web_limits.h"
 
 namespace caskwell::testing {
 namespace {
@@ -66,9 +65,8 @@ TEST_F(CollectorTest, PlaceholderStandsForTheLinesOfThePasteWindow) {
 // A page that was read but holds no item is told apart from one that could not be read, and
 // either names its address.
 TEST_F(CollectorTest, AddressOfNoItemPageIsReportedWithItsReason) {
-    WebLimits limits = shortLimits();
     limits.pageBytes = 1 << 20;
-    setWebLimits(limits);
+    web = WebClient(limits);
     const std::string huge = http("/offer/666000000006.html"); // announces 8 GiB
     const std::string closedPort = "http://127.0.0.1:1/offer/1.html";
     struct Case {
@@ -104,7 +102,7 @@ TEST_F(CollectorTest, ListedItemsAreItemPagesOfTheMarket) {
         pasted += entry.address + "\r\n";
     pasted.resize(pasted.size() - 2);
     ItemList items;
-    ListingCollector itemCollector(items, host, hosts);
+    ListingCollector itemCollector(items, host, hosts, web);
     itemCollector.setMode(CollectMode::SingleItem);
     itemCollector.addToList(pasted);
     const std::vector<ItemEntry> collected = items.entries();

@@ -44,7 +44,7 @@ TEST_F(CollectorTest, EachListKindIsReadFromItsOwnPages) {
     for (const Case& c : cases) {
         ItemList rows;
         RecordingCollectHost recorder;
-        ListingCollector listCollector(rows, recorder, hosts);
+        ListingCollector listCollector(rows, recorder, hosts, web);
         listCollector.setMode(CollectMode::List);
         listCollector.addToList(c.address);
         const CrawlState& state = listCollector.crawlState();
@@ -92,7 +92,7 @@ TEST_F(CollectorTest, ListsThatCannotBeReadSayWhy) {
     for (const Case& c : cases) {
         ItemList rows;
         RecordingCollectHost recorder;
-        ListingCollector listCollector(rows, recorder, hosts);
+        ListingCollector listCollector(rows, recorder, hosts, web);
         listCollector.setMode(CollectMode::List);
         listCollector.addToList(c.address);
         EXPECT_EQ(recorder.logTexts(), c.log) << c.address;
@@ -117,7 +117,7 @@ TEST_F(CollectorTest, FiftyPageListIsReadOnlyInAnAcceptedRange) {
         ItemList rows;
         RecordingCollectHost recorder;
         recorder.rangeAnswer = c.answer;
-        ListingCollector listCollector(rows, recorder, hosts);
+        ListingCollector listCollector(rows, recorder, hosts, web);
         listCollector.setMode(CollectMode::List);
         listCollector.addToList(address);
         const std::string range =

@@ -156,7 +156,7 @@ TEST_F(CollectorTest, ShopsReadInEveryLayoutAndCountForm) {
     for (const Case& c : cases) {
         ItemList rows;
         RecordingCollectHost recorder;
-        ListingCollector shopCollector(rows, recorder, hosts);
+        ListingCollector shopCollector(rows, recorder, hosts, web);
         shopCollector.setMode(CollectMode::Shop);
         shopCollector.addToList(c.address);
         EXPECT_EQ(recorder.logTexts(), c.log) << c.address;

@@ -66,10 +66,10 @@ TEST(DemoMarketTest, TheDemoHomeUsesTheChildMarketplaceUntilTheDemoEnds) {
         EXPECT_EQ(hosts.itemDetailHost, "127.0.0.1:" + std::to_string(demo.addresses().httpsPort));
         EXPECT_EQ(hosts.caFile, demo.addresses().caFile);
         EXPECT_FALSE(hosts.offerPostCookies.empty());
-        EXPECT_FALSE(fetch(shop + "page/offerlist.htm").body.empty());
+        EXPECT_FALSE(fetch(WebLimits{}, shop + "page/offerlist.htm").body.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
-    EXPECT_TRUE(fetch(shop + "page/offerlist.htm").body.empty());
+    EXPECT_TRUE(fetch(WebLimits{}, shop + "page/offerlist.htm").body.empty());
 }
 
 TEST(DemoMarketTest, AProgramThatNeverBecomesReadyIsRefused) {

@@ -1,5 +1,6 @@
 #include "engine/brand_words.h"
 
+#include "support/fake_web.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,9 @@ TEST(BrandWords, AtMostOneHundredThousandBytesAreRead) {
 }
 
 TEST(BrandWords, AServiceThatIsOffGivesNoWords) {
-    EXPECT_TRUE(fetchBrandWords(ServiceHosts{}).empty());
+    testing::FakeWeb web;
+    EXPECT_TRUE(fetchBrandWords(web, ServiceHosts{}).empty());
+    EXPECT_TRUE(web.requests().empty());
 }
 
 } // namespace

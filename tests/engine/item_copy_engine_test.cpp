@@ -35,7 +35,7 @@ protected:
     }
 
     void copy() {
-        const WorkerEngineMaker maker = makeItemEngineFactory([this] { return run; })();
+        const WorkerEngineMaker maker = makeItemEngineFactory([this] { return run; })(run.options);
         maker()->copyItem(job, ItemTask{1, 1, 1, "42", "collected"});
     }
 
@@ -143,7 +143,7 @@ TEST_F(ItemCopyEngineTest, AFailedCopyKeepsThePicturesAWrittenCopyShares) {
     writtenRun.web = &writtenWeb;
     web.beforeAnswer = [&](std::string_view url) {
         if (url == main)
-            makeItemEngineFactory([&] { return writtenRun; })()()->copyItem(
+            makeItemEngineFactory([&] { return writtenRun; })(writtenRun.options)()->copyItem(
                 writtenJob, ItemTask{2, 2, 2, "42", "collected"});
     };
     copy();

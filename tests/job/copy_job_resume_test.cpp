@@ -26,21 +26,21 @@ namespace {
 // Appends "row:<id>" for every item and remembers which items it was asked to copy.
 class CountingEngine : public ItemEngine {
 public:
-    CountingEngine(std::mutex& mutex, std::multiset<std::string>& copied)
-        : mutex_(mutex), copied_(copied) {}
+    CountingEngine(std::mutex& mutex, std::multiset<std::string>& copied, RunOptions options)
+        : mutex_(mutex), copied_(copied), options_(std::move(options)) {}
     void copyItem(JobServices& job, const ItemTask& task) override {
         {
             std::lock_guard lock(mutex_);
             copied_.insert(task.offerId);
         }
         // The run options a row was made with show in it.
-        job.appendRow(task, "row:" + task.offerId + (job.runOptions().brandOther ? ":other" : "") +
-                                "\r\n");
+        job.appendRow(task, "row:" + task.offerId + (options_.brandOther ? ":other" : "") + "\r\n");
     }
 
 private:
     std::mutex& mutex_;
     std::multiset<std::string>& copied_;
+    RunOptions options_; // the run's, as the job gave them to the engines
 };
 
 class CopyJobResumeTest : public ::testing::Test {
@@ -48,10 +48,13 @@ protected:
     void SetUp() override {
         host_ = std::make_unique<testing::RecordingHost>((dir_ / "Desktop").string());
         settings_.update([](Settings& s) { s.loginPromptShown = true; });
-        job_ = std::make_unique<CopyJob>(
-            *host_, list_, settings_, runOptions_, [this]() -> WorkerEngineMaker {
-                return [this] { return std::make_unique<CountingEngine>(mutex_, copied_); };
-            });
+        job_ = std::make_unique<CopyJob>(*host_, list_, settings_, runOptions_,
+                                         [this](const RunOptions& options) -> WorkerEngineMaker {
+                                             return [this, options] {
+                                                 return std::make_unique<CountingEngine>(
+                                                     mutex_, copied_, options);
+                                             };
+                                         });
         for (int i = 1; i <= 5; ++i)
             list_.append(entry(i));
         job_->setPackagePath(packagePath());

@@ -100,7 +100,7 @@ protected:
         host_ = std::make_unique<RecordingHost>((dir_ / "Desktop").string());
         settings_.update([](Settings& s) { s.loginPromptShown = true; });
         job_ = std::make_unique<CopyJob>(
-            *host_, list_, settings_, runOptions_, [this]() -> WorkerEngineMaker {
+            *host_, list_, settings_, runOptions_, [this](const RunOptions&) -> WorkerEngineMaker {
                 return [this] { return std::make_unique<ScriptedEngine>(released_); };
             });
         // Runs one after another on one package path each write their own package.

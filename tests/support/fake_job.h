@@ -23,7 +23,6 @@ public:
         return true;
     }
     Settings settings() const override { return settingsValue; }
-    const RunOptions& runOptions() const override { return options; }
     OutputMode outputMode() const override { return mode; }
     const std::string& imageFolder() const override { return folder; }
     void reportFailure(const Outcome& outcome) override { failures.push_back(outcome); }
@@ -54,7 +53,6 @@ public:
     }
 
     Settings settingsValue;
-    RunOptions options;
     OutputMode mode = OutputMode::Taobao;
     std::string folder;
     int stopAfterProceeds = -1; // -1: never stopped
@@ -69,11 +67,10 @@ public:
 };
 
 // The context of phases that read none of it: default hosts, a home that is never created, and
-// `web` (the web client when none is given).
+// `web` (none when none is given).
 inline RunContext plainEnvironment(Web* web = nullptr) {
     RunContext run{.hosts = {}, .home = AppHome("/nonexistent/caskwell-home"), .brandWords = {}};
-    if (web)
-        run.web = web;
+    run.web = web;
     return run;
 }
 

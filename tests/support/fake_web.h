@@ -19,7 +19,8 @@ namespace caskwell::testing {
 class FakeWeb : public Web {
 public:
     // Which of the web's downloads a request used; "post" is a page request with a method.
-    static constexpr std::string_view pageCall = "page", postCall = "post", pictureCall = "picture",
+    static constexpr std::string_view pageCall = "page", postCall = "post",
+                                      pageAgainCall = "page-again", pictureCall = "picture",
                                       againCall = "again", timedCall = "timed",
                                       timedPictureCall = "timed-picture";
 
@@ -78,6 +79,7 @@ public:
     Download page(const PageRequest& request) override {
         return answer(request.method == HttpMethod::Get ? pageCall : postCall, request.url);
     }
+    Download pageAgain(std::string_view url) override { return answer(pageAgainCall, url); }
     Download picture(std::string_view url) override { return answer(pictureCall, url); }
     Download pictureAgain(std::string_view url) override { return answer(againCall, url); }
     Download timed(std::string_view url, Tries tries) override {

@@ -1,11 +1,12 @@
 #pragma once
 // Tests against a sample marketplace running in this process, over real sockets: its CA is
-// trusted for the suite, limits are short, and every test gets a cookie store of its own as the
+// trusted for the suite, every test gets short limits and a cookie store of its own as the
 // shared one.
 
 #include "market/market.h"
 #include "web/cookie_store.h"
 #include "web/tls_trust.h"
+#include "web/web.h"
 #include "web/web_limits.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,13 @@ protected:
     static void SetUpTestSuite() {
         market = std::make_unique<market::Market>();
         ASSERT_TRUE(setExtraCaFile(market->caFile()));
-        setWebLimits(shortLimits());
     }
     static void TearDownTestSuite() {
-        setWebLimits(WebLimits{});
         setExtraCaFile({});
         market.reset();
     }
     void SetUp() override { setSharedCookieStore(&cookies); }
-    void TearDown() override {
-        setSharedCookieStore(nullptr);
-        setWebLimits(shortLimits());
-    }
+    void TearDown() override { setSharedCookieStore(nullptr); }
 
     static WebLimits shortLimits() {
         WebLimits limits;
@@ -49,6 +45,8 @@ protected:
 
     static inline std::unique_ptr<market::Market> market;
     CookieStore cookies;
+    // The limits of the test's downloads; a test may change them before it downloads.
+    WebLimits limits = shortLimits();
 };
 
 // What the echo route answered: the request line, the header lines in order, the body.

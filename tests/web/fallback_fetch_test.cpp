@@ -24,20 +24,20 @@ TEST_F(FallbackFetchTest, EachPathSendsItsOwnHeaderLines) {
     };
     const std::vector<Case> cases{
         {"fallbackFetch",
-         fallbackFetch,
+         [this](std::string_view url) { return fallbackFetch(limits, url); },
          https("/diag/echo"),
          {"Accept: */*", "Referer: " + https("/diag/echo"), "Accept-Language: zh-cn",
           "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)",
           "Content-Type: application/x-www-form-urlencoded"}},
         {"imageRefetch",
-         imageRefetch,
+         [this](std::string_view url) { return imageRefetch(limits, url); },
          https("/diag/echo"),
          {"User-Agent: Mozilla/4.0 (compatible; Win32; WinHttp.WinHttpRequest.5)",
           "Referer: " + https("/diag/echo"), pictureAccept, "Accept-Language: zh-cn",
           "Content-Type: application/x-www-form-urlencoded"}},
         // The only one of them that uses the shared store.
         {"timedDownload",
-         [](std::string_view url) { return timedDownload(url); },
+         [this](std::string_view url) { return timedDownload(limits, url); },
          http("/diag/echo"),
          {"User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)", pictureAccept,
           "Referer: " + http("/diag/echo"), "Accept-Language: zh-cn", "Cookie: shared=1"}},
@@ -52,16 +52,16 @@ TEST_F(FallbackFetchTest, EachPathSendsItsOwnHeaderLines) {
 TEST_F(FallbackFetchTest, FallbackPathsKeepTheirOwnCookies) {
     // Their cookies hold across the redirects of one exchange and go no further.
     for (auto* download : {fallbackFetch, imageRefetch}) {
-        EXPECT_EQ(download(http("/diag/login?next=/diag/members")).body, "welcome member");
+        EXPECT_EQ(download(limits, http("/diag/login?next=/diag/members")).body, "welcome member");
         EXPECT_TRUE(cookies.list().empty());
-        EXPECT_EQ(download(http("/diag/members")).body, "please log in");
+        EXPECT_EQ(download(limits, http("/diag/members")).body, "please log in");
     }
 }
 
 TEST_F(FallbackFetchTest, FallbackPathsVerifyCertificates) {
     market::Market stranger;
-    EXPECT_EQ(fallbackFetch(stranger.httpsBase() + "/diag/echo").body, "");
-    EXPECT_EQ(imageRefetch(stranger.httpsBase() + "/diag/echo").body, "");
+    EXPECT_EQ(fallbackFetch(limits, stranger.httpsBase() + "/diag/echo").body, "");
+    EXPECT_EQ(imageRefetch(limits, stranger.httpsBase() + "/diag/echo").body, "");
 }
 
 } // namespace

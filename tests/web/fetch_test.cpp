@@ -71,7 +71,7 @@ class FetchTest : public MarketTest {};
 
 TEST_F(FetchTest, PlainGetSendsExactlyTheDefaultLines) {
     for (const std::string& url : {http("/diag/echo"), https("/diag/echo")}) {
-        const Echo echo = readEcho(fetch(url).body);
+        const Echo echo = readEcho(fetch(limits, url).body);
         EXPECT_EQ(echo.requestLine, "GET /diag/echo HTTP/1.1") << url;
         std::vector<std::string> expected{defaultAgent};
         for (const std::string& line : defaultLines(url))
@@ -96,7 +96,7 @@ TEST_F(FetchTest, AddressesAreReadTheOldWay) {
         {http("/diag/echo/商品 a"), "GET /diag/echo/%C9%CC%C6%B7%20a HTTP/1.1"},
     };
     for (const Case& c : cases) {
-        const Echo echo = readEcho(fetch(c.url).body);
+        const Echo echo = readEcho(fetch(limits, c.url).body);
         EXPECT_EQ(echo.requestLine, c.requestLine) << c.url;
         EXPECT_EQ(echo.headersBesidesHost().at(2), "Referer: " + toGbk(c.url)) << c.url;
     }
@@ -109,7 +109,7 @@ TEST_F(FetchTest, PostSendsItsTextAsGbkAndNoHeadersOfCurlsOwn) {
                               "application/x-www-form-urlencoded; charset=GBK\r\nReferer: " +
                               url + "/form";
     std::string cookieText = "a=1";
-    const Echo echo = readEcho(fetch(url, HttpMethod::Post, text, &cookieText, extra).body);
+    const Echo echo = readEcho(fetch(limits, url, HttpMethod::Post, text, &cookieText, extra).body);
     EXPECT_EQ(echo.requestLine, "POST /diag/echo HTTP/1.1");
     EXPECT_EQ(echo.body, toGbk(text));
     const std::vector<std::string> expected{
@@ -136,7 +136,7 @@ TEST_F(FetchTest, Methods) {
                                   {HttpMethod::Head, "", false}};
     for (const Case& c : cases) {
         const std::uint64_t before = market->requestCount();
-        const std::string body = fetch(http("/diag/echo"), c.method).body;
+        const std::string body = fetch(limits, http("/diag/echo"), c.method).body;
         EXPECT_EQ(market->requestCount(), before + 1) << static_cast<int>(c.method);
         EXPECT_EQ(readEcho(body).requestLine, c.requestLine) << static_cast<int>(c.method);
         EXPECT_EQ(!body.empty(), c.body) << static_cast<int>(c.method);
@@ -146,40 +146,43 @@ TEST_F(FetchTest, Methods) {
 TEST_F(FetchTest, SuppliedCookiesBypassTheStoreAndAreMerged) {
     cookies.setFromResponse(http("/"), "fromStore=1");
     std::string cookieText = "a=1; b=2";
-    (void)fetch(http("/diag/set-cookie?h=" + queryValue("a=3; Path=/") + "&h=c%3D4"),
+    (void)fetch(limits, http("/diag/set-cookie?h=" + queryValue("a=3; Path=/") + "&h=c%3D4"),
                 HttpMethod::Get, {}, &cookieText);
     EXPECT_EQ(cookieText, "a=3; c=4; b=2");
     EXPECT_EQ(cookies.cookieHeaderFor(http("/"), true), "fromStore=1");
 
-    const Echo echo = readEcho(fetch(http("/diag/echo"), HttpMethod::Get, {}, &cookieText).body);
+    const Echo echo =
+        readEcho(fetch(limits, http("/diag/echo"), HttpMethod::Get, {}, &cookieText).body);
     EXPECT_EQ(echo.headersBesidesHost().back(), "Cookie: a=3; c=4; b=2");
     EXPECT_EQ(cookieText, "a=3; c=4; b=2");
 
-    (void)fetch(http("/diag/set-cookie?h=" +
+    (void)fetch(limits,
+                http("/diag/set-cookie?h=" +
                      queryValue("b=deleted; expires=Thu, 01-Jan-1970 00:00:01 GMT")),
                 HttpMethod::Get, {}, &cookieText);
     EXPECT_EQ(cookieText, "a=3; c=4");
 
     // An empty text is supplied too: no Cookie line at all, the store stays out.
     std::string empty;
-    const Echo bare = readEcho(fetch(http("/diag/echo"), HttpMethod::Get, {}, &empty).body);
+    const Echo bare = readEcho(fetch(limits, http("/diag/echo"), HttpMethod::Get, {}, &empty).body);
     EXPECT_EQ(bare.headersBesidesHost().size(), 5u);
 }
 
 TEST_F(FetchTest, AllOfManyCookiesAreReceived) {
     const std::string url = http("/diag/many-cookies?count=150&size=40"); // about 9000 bytes
     std::string cookieText;
-    (void)fetch(url, HttpMethod::Get, {}, &cookieText);
+    (void)fetch(limits, url, HttpMethod::Get, {}, &cookieText);
     EXPECT_EQ(std::ranges::count(cookieText, '='), 150);
     EXPECT_NE(cookieText.find("c149=" + std::string(40, 'v')), std::string::npos);
 
-    (void)fetch(url);
+    (void)fetch(limits, url);
     EXPECT_EQ(cookies.list().size(), 150u);
 }
 
 TEST_F(FetchTest, SharedStoreGivesAndKeepsCookies) {
-    (void)fetch(http("/diag/set-cookie?h=" + queryValue("s=1; Path=/diag")));
-    EXPECT_EQ(readEcho(fetch(http("/diag/echo")).body).headersBesidesHost().back(), "Cookie: s=1");
+    (void)fetch(limits, http("/diag/set-cookie?h=" + queryValue("s=1; Path=/diag")));
+    EXPECT_EQ(readEcho(fetch(limits, http("/diag/echo")).body).headersBesidesHost().back(),
+              "Cookie: s=1");
 
     // A cookie that arrives from the browser's side is sent as well.
     Cookie fromBrowser;
@@ -187,11 +190,11 @@ TEST_F(FetchTest, SharedStoreGivesAndKeepsCookies) {
     fromBrowser.value = "2";
     fromBrowser.domain = "127.0.0.1";
     cookies.add(fromBrowser);
-    EXPECT_EQ(readEcho(fetch(https("/diag/echo")).body).headersBesidesHost().back(),
+    EXPECT_EQ(readEcho(fetch(limits, https("/diag/echo")).body).headersBesidesHost().back(),
               "Cookie: s=1; b=2");
 
     // A cookie set by a redirecting response counts for the next hop.
-    EXPECT_EQ(fetch(http("/diag/login?next=/diag/members")).body, "welcome member");
+    EXPECT_EQ(fetch(limits, http("/diag/login?next=/diag/members")).body, "welcome member");
 }
 
 TEST_F(FetchTest, RedirectsAreFollowedWithTheRequestsHeaders) {
@@ -208,7 +211,8 @@ TEST_F(FetchTest, RedirectsAreFollowedWithTheRequestsHeaders) {
     for (const Case& c : cases) {
         const std::string url =
             http("/diag/redirect?code=" + std::to_string(c.code) + "&to=/diag/echo");
-        const Echo echo = readEcho(fetch(url, HttpMethod::Post, "k=v", nullptr, "X-Mine: 1").body);
+        const Echo echo =
+            readEcho(fetch(limits, url, HttpMethod::Post, "k=v", nullptr, "X-Mine: 1").body);
         EXPECT_EQ(echo.requestLine, c.requestLine) << c.code;
         EXPECT_EQ(echo.body, c.keepsBody ? "k=v" : "") << c.code;
         EXPECT_EQ(echo.headersBesidesHost().at(1), "X-Mine: 1") << c.code;
@@ -227,7 +231,7 @@ TEST_F(FetchTest, SuppliedCookiesDoNotFollowARedirectToAnotherHost) {
     };
     for (const Case& c : cases) {
         std::string cookieText = "account=secret";
-        const Echo echo = readEcho(fetch(http("/diag/redirect?to=" + queryValue(c.target)),
+        const Echo echo = readEcho(fetch(limits, http("/diag/redirect?to=" + queryValue(c.target)),
                                          HttpMethod::Get, {}, &cookieText, "Cookie: own=1")
                                        .body);
         bool sent = false;
@@ -240,45 +244,43 @@ TEST_F(FetchTest, SuppliedCookiesDoNotFollowARedirectToAnotherHost) {
 
 TEST_F(FetchTest, HttpRedirectToHttpsIsFollowed) {
     const std::string target = https("/diag/echo/secure");
-    const std::string answer = fetch(http("/diag/redirect?to=" + queryValue(target))).body;
+    const std::string answer = fetch(limits, http("/diag/redirect?to=" + queryValue(target))).body;
     EXPECT_EQ(readEcho(answer).requestLine, "GET /diag/echo/secure HTTP/1.1");
 }
 
 TEST_F(FetchTest, UntrustedCertificatesAreRefused) {
     market::Market stranger;
-    EXPECT_EQ(fetch(stranger.httpsBase() + "/diag/echo").body, "");
-    EXPECT_NE(fetch(stranger.httpBase() + "/diag/echo").body, "");
+    EXPECT_EQ(fetch(limits, stranger.httpsBase() + "/diag/echo").body, "");
+    EXPECT_NE(fetch(limits, stranger.httpBase() + "/diag/echo").body, "");
 
     // Trust taken back also holds for a server this thread is still connected to.
-    ASSERT_NE(fetch(https("/diag/echo")).body, "");
+    ASSERT_NE(fetch(limits, https("/diag/echo")).body, "");
     setExtraCaFile({});
-    EXPECT_EQ(fetch(https("/diag/echo")).body, "");
+    EXPECT_EQ(fetch(limits, https("/diag/echo")).body, "");
     ASSERT_TRUE(setExtraCaFile(market->caFile()));
-    EXPECT_NE(fetch(https("/diag/echo")).body, "");
+    EXPECT_NE(fetch(limits, https("/diag/echo")).body, "");
 }
 
 TEST_F(FetchTest, BodiesWhateverTheStatusAndEmptyOnFailure) {
-    EXPECT_EQ(fetch(http("/no/such/page")).body, "not found: /no/such/page");
-    EXPECT_EQ(fetch(http("/diag/big?bytes=3000000")).body.size(), 3000000u);
-    EXPECT_EQ(fetch(http("/diag/fail")).body, "");
-    const Download nobody = fetch("http://127.0.0.1:1/"); // nothing listens there
+    EXPECT_EQ(fetch(limits, http("/no/such/page")).body, "not found: /no/such/page");
+    EXPECT_EQ(fetch(limits, http("/diag/big?bytes=3000000")).body.size(), 3000000u);
+    EXPECT_EQ(fetch(limits, http("/diag/fail")).body, "");
+    const Download nobody = fetch(limits, "http://127.0.0.1:1/"); // nothing listens there
     EXPECT_EQ(nobody.body, "");
     EXPECT_EQ(nobody.outcome.kind, OutcomeKind::NoConnection);
 
     std::string cookieText = "a = 1; b=deleted";
-    EXPECT_EQ(fetch(http("/diag/fail"), HttpMethod::Get, {}, &cookieText).body, "");
+    EXPECT_EQ(fetch(limits, http("/diag/fail"), HttpMethod::Get, {}, &cookieText).body, "");
     EXPECT_EQ(cookieText, "a=1"); // still normalised
 }
 
 TEST_F(FetchTest, StalledServersMeetTheIdleLimit) {
-    WebLimits limits = shortLimits();
     limits.idle = 1s;
     limits.retries = 0;
-    setWebLimits(limits);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(fetch(http("/diag/stall")).body, "");
+    EXPECT_EQ(fetch(limits, http("/diag/stall")).body, "");
     // What arrived before the server went quiet is the body.
-    EXPECT_EQ(fetch(http("/diag/stall-body?bytes=5000")).body.size(), 5000u);
+    EXPECT_EQ(fetch(limits, http("/diag/stall-body?bytes=5000")).body.size(), 5000u);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
@@ -290,7 +292,7 @@ TEST_F(FetchTest, WorkersFetchAtTheSameTime) {
             for (int i = 0; i < 10; ++i) {
                 const std::string name = "w" + std::to_string(worker) + "n" + std::to_string(i);
                 const std::string path = "/diag/set-cookie?h=" + name + "%3D1";
-                if (fetch(i % 2 ? https(path) : http(path)).body == "cookies set")
+                if (fetch(limits, i % 2 ? https(path) : http(path)).body == "cookies set")
                     ++answered;
             }
         });
@@ -314,15 +316,13 @@ TEST_F(FetchTest, AGateThatRefusesSendsNothing) {
     ScopedRequestGate scope(&gate);
     const std::uint64_t before = market->requestCount();
     std::string cookieText = "a=1;  a=2";
-    EXPECT_EQ(fetch(http("/diag/echo"), HttpMethod::Get, {}, &cookieText).body, "");
+    EXPECT_EQ(fetch(limits, http("/diag/echo"), HttpMethod::Get, {}, &cookieText).body, "");
     EXPECT_EQ(cookieText, "a=1;  a=2");
     EXPECT_EQ(market->requestCount(), before);
 }
 
 TEST_F(FetchTest, AGateThatCancelsAbortsATransferInFlight) {
-    WebLimits limits = shortLimits();
     limits.idle = 30s;
-    setWebLimits(limits);
     TestGate gate;
     ScopedRequestGate scope(&gate);
     std::thread stopper([&] {
@@ -330,7 +330,7 @@ TEST_F(FetchTest, AGateThatCancelsAbortsATransferInFlight) {
         gate.cancelling = true;
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(fetch(http("/diag/stall-body?bytes=5000")).body, "");
+    EXPECT_EQ(fetch(limits, http("/diag/stall-body?bytes=5000")).body, "");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     stopper.join();
 }

@@ -48,7 +48,7 @@ TEST_F(RequestTraceWatchTest, EveryHopOfARedirectIsTold) {
     std::vector<RequestTrace> traces;
     watchRequests([&traces](const RequestTrace& trace) { traces.push_back(trace); });
     const std::string start = http("/diag/redirect?code=302&to=/diag/echo");
-    const Download answer = fetch(start);
+    const Download answer = fetch(limits, start);
     ASSERT_TRUE(answer.ok());
     ASSERT_EQ(traces.size(), 2u);
     EXPECT_EQ(traces[0].method, "GET");
@@ -60,7 +60,7 @@ TEST_F(RequestTraceWatchTest, EveryHopOfARedirectIsTold) {
     EXPECT_EQ(traces[1].failure, OutcomeKind::Done);
 
     watchRequests({});
-    (void)fetch(http("/diag/echo"));
+    (void)fetch(limits, http("/diag/echo"));
     EXPECT_EQ(traces.size(), 2u);
 }
 

@@ -47,7 +47,7 @@ TEST_F(RetriedTransferTest, TransientFailuresAreTriedAgainAndPersistingOnesTold)
         SCOPED_TRACE(c.kind + " x" + std::to_string(c.fails));
         const std::string target = "/diag/flaky?key=t" + std::to_string(++key) + "&kind=" + c.kind +
                                    "&fails=" + std::to_string(c.fails);
-        const Download download = fetch(http(target));
+        const Download download = fetch(limits, http(target));
         if (c.body != "*") {
             EXPECT_EQ(download.body, c.body);
         }
@@ -65,22 +65,21 @@ TEST_F(RetriedTransferTest, TransientFailuresAreTriedAgainAndPersistingOnesTold)
 TEST_F(RetriedTransferTest, EveryRequestPathTriesAgain) {
     const std::string target = "/diag/flaky?key=paths&kind=reset&fails=1";
     for (const Download& download :
-         {imageRefetch(http(target)),
-          fallbackFetch(http("/diag/flaky?key=paths2&kind=503&fails=2")),
-          timedDownload(http("/diag/flaky?key=paths3&kind=cut&fails=3"))}) {
+         {imageRefetch(limits, http(target)),
+          fallbackFetch(limits, http("/diag/flaky?key=paths2&kind=503&fails=2")),
+          timedDownload(limits, http("/diag/flaky?key=paths3&kind=cut&fails=3"))}) {
         EXPECT_EQ(download.body, "ok");
         EXPECT_TRUE(download.ok());
     }
     // Once is once: the failure is told at once.
-    const Download once = timedDownload(http("/diag/flaky?key=once&kind=503&fails=1"), Tries::Once);
+    const Download once =
+        timedDownload(limits, http("/diag/flaky?key=once&kind=503&fails=1"), Tries::Once);
     EXPECT_EQ(once.outcome.kind, OutcomeKind::ServerError);
     EXPECT_EQ(market->requestCount("/diag/flaky?key=once&kind=503&fails=1"), 1u);
 }
 
 TEST_F(RetriedTransferTest, HostileAnswersFailAtOnceWithoutRetries) {
-    WebLimits limits = shortLimits();
     limits.pageBytes = 1 << 20;
-    setWebLimits(limits);
     struct Case {
         std::string address;
         OutcomeKind kind;
@@ -95,7 +94,7 @@ TEST_F(RetriedTransferTest, HostileAnswersFailAtOnceWithoutRetries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         const std::uint64_t before = market->requestCount();
-        const Download download = fetch(c.address);
+        const Download download = fetch(limits, c.address);
         EXPECT_LE(download.body.size(), limits.pageBytes);
         EXPECT_EQ(download.outcome.kind, c.kind);
         EXPECT_EQ(download.outcome.size, c.kind == OutcomeKind::TooLarge ? limits.pageBytes : 0u);
@@ -106,15 +105,13 @@ TEST_F(RetriedTransferTest, HostileAnswersFailAtOnceWithoutRetries) {
 // Every picture path is bounded by the picture limit and takes a picture only whole: one cut
 // without a length, whose answer looks whole, is tried again like a cut answer, then told.
 TEST_F(RetriedTransferTest, PicturePathsTakeWholePicturesWithinThePictureLimit) {
-    WebLimits limits = shortLimits();
     limits.pictureBytes = 1 << 20;
-    setWebLimits(limits);
     using Path = std::function<Download(const std::string&)>;
     const std::vector<std::pair<std::string, Path>> paths{
-        {"fetchPicture", [](const std::string& url) { return fetchPicture(url); }},
-        {"imageRefetch", [](const std::string& url) { return imageRefetch(url); }},
-        {"timed", [](const std::string& url) {
-             return timedDownload(url, Tries::WithRetries, Body::Picture);
+        {"fetchPicture", [this](const std::string& url) { return fetchPicture(limits, url); }},
+        {"imageRefetch", [this](const std::string& url) { return imageRefetch(limits, url); }},
+        {"timed", [this](const std::string& url) {
+             return timedDownload(limits, url, Tries::WithRetries, Body::Picture);
          }}};
     struct Case {
         std::string picture;
@@ -139,18 +136,16 @@ TEST_F(RetriedTransferTest, PicturePathsTakeWholePicturesWithinThePictureLimit) 
             }
         }
     // A page takes the cut picture as it came: without a length the answer looks whole.
-    const Download page = fetch(http("/img/cut-a.jpg?path=page"));
+    const Download page = fetch(limits, http("/img/cut-a.jpg?path=page"));
     EXPECT_TRUE(page.ok());
     EXPECT_EQ(page.body, market::jpegPicture("a").substr(0, market::jpegPicture("a").size() / 2));
 }
 
 TEST_F(RetriedTransferTest, AWholeExchangeMeetsItsTotalLimit) {
-    WebLimits limits = shortLimits();
     limits.total = 1s;
     limits.pageBytes = std::size_t{1} << 40; // the endless body would never reach it
-    setWebLimits(limits);
     const auto start = std::chrono::steady_clock::now();
-    const Download download = fetch(http("/diag/endless"));
+    const Download download = fetch(limits, http("/diag/endless"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_EQ(download.outcome.kind, OutcomeKind::TimedOut);
 }
@@ -163,9 +158,7 @@ public:
 };
 
 TEST_F(RetriedTransferTest, AStopEndsTheWaitBeforeATry) {
-    WebLimits limits = shortLimits();
     limits.retryDelay = 10s;
-    setWebLimits(limits);
     StoppingGate gate;
     const ScopedRequestGate scope(&gate);
     std::thread stopper([&] {
@@ -173,7 +166,7 @@ TEST_F(RetriedTransferTest, AStopEndsTheWaitBeforeATry) {
         gate.stopped = true;
     });
     const auto start = std::chrono::steady_clock::now();
-    const Download download = fetch(http("/diag/flaky?key=stop&kind=503&fails=9"));
+    const Download download = fetch(limits, http("/diag/flaky?key=stop&kind=503&fails=9"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     // A stopped download tells of the stop, not of the server's failure.
     EXPECT_EQ(download.outcome.kind, OutcomeKind::Stopped);
@@ -196,7 +189,7 @@ TEST_F(RetriedTransferTest, EveryBackOffIsAnnouncedBeforeItsWaitAndEndsWithAnAdm
     // A gate that lends the thread's share during the wait must get it back before the next try.
     RecordingGate gate;
     const ScopedRequestGate scope(&gate);
-    EXPECT_EQ(fetch(http("/diag/flaky?key=lend&kind=503&fails=2")).body, "ok");
+    EXPECT_EQ(fetch(limits, http("/diag/flaky?key=lend&kind=503&fails=2")).body, "ok");
     EXPECT_EQ(gate.calls, "admit wait admit wait admit ");
 }
 

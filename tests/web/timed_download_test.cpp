@@ -13,26 +13,26 @@ using namespace std::chrono_literals;
 class TimedDownloadTest : public MarketTest {};
 
 TEST_F(TimedDownloadTest, KeepsCookiesInTheSharedStore) {
-    EXPECT_EQ(timedDownload(http("/diag/login?next=/diag/members")).body, "welcome member");
+    EXPECT_EQ(timedDownload(limits, http("/diag/login?next=/diag/members")).body, "welcome member");
     EXPECT_EQ(cookies.cookieHeaderFor(http("/"), true), "member=yes");
 }
 
 TEST_F(TimedDownloadTest, GivesNothingForHttps) {
     const std::uint64_t before = market->requestCount();
-    EXPECT_EQ(timedDownload(https("/diag/echo")).body, "");
-    EXPECT_EQ(timedDownload("HTTPS://127.0.0.1:" + std::to_string(market->httpsPort()) + "/").body,
-              "");
+    EXPECT_EQ(timedDownload(limits, https("/diag/echo")).body, "");
+    EXPECT_EQ(
+        timedDownload(limits, "HTTPS://127.0.0.1:" + std::to_string(market->httpsPort()) + "/")
+            .body,
+        "");
     EXPECT_EQ(market->requestCount(), before);
 }
 
 TEST_F(TimedDownloadTest, EndsAtItsLimitAndLeavesNothingOpen) {
-    WebLimits limits = shortLimits();
     limits.timedDownload = 700ms;
-    setWebLimits(limits);
     const int openBefore = market->openConnections();
     for (const char* path : {"/diag/stall", "/diag/stall-body?bytes=5000"}) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(timedDownload(http(path)).body, "") << path;
+        EXPECT_EQ(timedDownload(limits, http(path)).body, "") << path;
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(took, 600ms) << path;
         EXPECT_LT(took, 3s) << path;

@@ -6,6 +6,7 @@
 #include "engine/catalogue/sale_property_index.h"
 #include "engine/catalogue/sku_value_ids.h"
 #include "engine/item_work.h"
+#include "engine/run_context.h"
 #include "regex/regex_matcher.h"
 #include "regex/regex_subject.h"
 #include "text/text_search.h"
@@ -286,12 +287,12 @@ void mapAttributes(ItemWork& work, const AttributeMappingChoices& choices,
     AttributeMapper(work, choices, generator).run();
 }
 
-Outcome mapAttributes(JobServices& job, const RunContext&, ItemWork& work) {
+Outcome mapAttributes(JobServices& job, const RunContext& env, ItemWork& work) {
     if (!job.proceed())
         return outcomeOf(OutcomeKind::Stopped);
     const Settings settings = job.settings();
     const AttributeMappingChoices choices{settings.attributeMapText, settings.saleValueConversion,
-                                          job.runOptions().brandOther};
+                                          env.options.brandOther};
     thread_local std::mt19937 generator{std::random_device{}()};
     mapAttributes(work, choices, generator);
     return {};

@@ -27,8 +27,9 @@ bool catalogueFailed(std::string_view content) {
     return false;
 }
 
-CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts, Clock now)
-    : home_(std::move(home)), hosts_(std::move(hosts)), now_(std::move(now)) {}
+CatalogueStore::CatalogueStore(AppHome home, ServiceHosts hosts, Clock now, std::size_t unpackLimit)
+    : home_(std::move(home)), hosts_(std::move(hosts)), now_(std::move(now)),
+      unpackLimit_(unpackLimit) {}
 
 CatalogueAnswer CatalogueStore::catalogueText(Web& web, std::string_view cid,
                                               std::string_view offerId) {
@@ -209,7 +210,7 @@ std::string CatalogueStore::archiveContent(Web& web, std::string_view cid,
     archive.replace_extension(".zip");
     std::optional<std::string> member;
     if (replaceFileContent(archive, body))
-        member = zipMemberBytes(archive, std::string(cid) + ".txt");
+        member = zipMemberBytes(archive, std::string(cid) + ".txt", unpackLimit_);
     std::error_code error;
     std::filesystem::remove(archive, error);
     if (!member || !replaceFileContent(file, *member))
@@ -228,10 +229,10 @@ std::string CatalogueStore::auxiliaryContent(Web& web, std::string_view cid,
     // The last resort answers a category it does not know with an error page: asked once, it
     // does not hold the category's workers at its lock through the waits of its retries.
     const std::string body = web.timed(address, Tries::Once).body;
-    const std::optional<std::string> inflated = gzipInflate(body);
+    const std::optional<std::string> inflated = gzipInflate(body, unpackLimit_);
     if (!inflated) {
         refused = outcomeOf(OutcomeKind::UnpacksTooLarge, address);
-        refused->size = unpackLimit();
+        refused->size = unpackLimit_;
         return {};
     }
     return gbkToUtf8(fromGbk(*inflated));

@@ -5,6 +5,7 @@
 // service and then from the auxiliary category service. The text made from a file serves later
 // items from memory while the file stays unchanged.
 
+#include "bytes/unpack_limit.h"
 #include "config/app_home.h"
 #include "config/service_hosts.h"
 #include "result/outcome.h"
@@ -49,9 +50,11 @@ class CatalogueStore {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // `now` is the time that ages the files and picks the archive key.
+    // `now` is the time that ages the files and picks the archive key; `unpackLimit` bounds what
+    // one compressed answer may unpack to.
     explicit CatalogueStore(AppHome home, ServiceHosts hosts,
-                            Clock now = std::chrono::system_clock::now);
+                            Clock now = std::chrono::system_clock::now,
+                            std::size_t unpackLimit = defaultUnpackLimit);
 
     // The catalogue of `cid` as text (the file's UTF-8, cut at a zero byte, characters GBK
     // cannot hold as "?"); empty when no source had one. Every source is asked with the web's
@@ -97,6 +100,7 @@ private:
     AppHome home_;
     ServiceHosts hosts_;
     Clock now_;
+    std::size_t unpackLimit_;
     std::mutex locksMutex_; // guards categoryLocks_
     std::map<std::string, std::shared_ptr<std::mutex>, std::less<>> categoryLocks_;
     // The texts of up to eight categories: a catalogue of hundreds of KB is read and converted

@@ -63,7 +63,7 @@ Outcome processDescription(JobServices& job, const RunContext& env, ItemWork& wo
     }
 
     description = withoutEmptySources(description);
-    if (job.runOptions().addSourceLink)
+    if (env.options.addSourceLink)
         description += hiddenSourceLink(itemPageAddress(env.hosts, task.offerId));
     work.record.description = std::move(description);
     work.record.wireless_desc = std::move(wireless);

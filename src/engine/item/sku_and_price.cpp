@@ -1,6 +1,7 @@
 #include "engine/item/sku_and_price.h"
 
 #include "engine/item/adjust_price.h"
+#include "engine/run_context.h"
 #include "regex/regex_matcher.h"
 #include "regex/regex_subject.h"
 #include "text/text_search.h"
@@ -80,8 +81,8 @@ SkuList readSkuList(const RegexSubject& page, const RunOptions& options) {
     return list;
 }
 
-Outcome readSkuAndPrice(JobServices& job, const RunContext&, ItemWork& work) {
-    const SkuList list = readSkuList(work.page(), job.runOptions());
+Outcome readSkuAndPrice(JobServices&, const RunContext& env, ItemWork& work) {
+    const SkuList list = readSkuList(work.page(), env.options);
     work.skuText = list.skuText;
     work.record.price = list.price;
     return {};

@@ -5,7 +5,7 @@
 #include "support/fake_job.h"
 #include "support/market_fixture.h"
 #include "text/gbk_codec.h"
-#include "web/fetch.h"
+#include "web/web.h"
 
 namespace caskwell {
 namespace {
@@ -42,12 +42,12 @@ protected:
         env.hosts.csrfToken = market::offerCsrfToken;
     }
 
-    void signIn() { (void)fetch(https(std::string(market::offerSignInPath))); }
+    void signIn() { (void)web.page(https(std::string(market::offerSignInPath))); }
 
     ItemWork itemWork(const std::string& offerId) {
         ItemWork work;
         work.task.offerId = offerId;
-        work.pageText = pageText(fetch(https("/offer/" + offerId + ".html")).body);
+        work.pageText = pageText(web.page(https("/offer/" + offerId + ".html")).body);
         return work;
     }
 
@@ -59,7 +59,8 @@ protected:
         return market->requestCount() - before;
     }
 
-    RunContext env = testing::plainEnvironment();
+    WebClient web{limits};
+    RunContext env = testing::plainEnvironment(&web);
     testing::FakeJob job;
 };
 

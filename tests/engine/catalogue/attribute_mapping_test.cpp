@@ -361,9 +361,9 @@ TEST(AttributeMapping, LocationComesFromThePageAndTwoFieldsAreCleared) {
 
 TEST(AttributeMapping, PhaseFollowsTheJobsSettingsAndRunOptions) {
     testing::FakeJob job;
-    const RunContext env{.hosts = {}, .home = AppHome("/nonexistent"), .brandWords = {}};
+    RunContext env{.hosts = {}, .home = AppHome("/nonexistent"), .brandWords = {}};
     job.settingsValue.attributeMapText = "颜色==颜色分类\r\n";
-    job.options.brandOther = true;
+    env.options.brandOther = true;
     ItemWork work;
     work.attrText = "品牌:甲;颜色:红色;";
     work.catalogueText = standardCatalogue();

@@ -192,16 +192,14 @@ TEST_F(CatalogueStoreTest, ArchiveWithoutTheFileLeadsToTheAuxiliaryServiceAndOne
 }
 
 TEST_F(CatalogueStoreTest, SourcesThatUnpackPastTheLimitFail) {
-    struct LimitGuard {
-        LimitGuard() { setUnpackLimit(std::size_t{1} << 20); }
-        ~LimitGuard() { setUnpackLimit(defaultUnpackLimit); }
-    } limit;
+    CatalogueStore small(
+        home, allHosts(), [this] { return now; }, std::size_t{1} << 20);
     // Both unpack to 8 MB from a few kilobytes.
     const std::string huge = catalogue("炸弹", std::size_t{8} << 20);
     services.reply(archiveService("50010850"), zipArchive({{"50010850.txt", huge}}));
     services.reply(auxiliaryService("50010850"), gzipDeflate(toGbk(huge)));
 
-    const CatalogueAnswer answer = store.catalogueText(services, "50010850", "6157");
+    const CatalogueAnswer answer = small.catalogueText(services, "50010850", "6157");
     EXPECT_EQ(answer.text, "");
     EXPECT_EQ(answer.outcome.kind, OutcomeKind::UnpacksTooLarge);
     EXPECT_EQ(answer.outcome.address, auxiliaryService("50010850"));

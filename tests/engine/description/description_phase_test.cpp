@@ -339,7 +339,7 @@ TEST_F(DescriptionPhase, PicturesGoToTheSanitizedTitleFolder) {
 }
 
 TEST_F(DescriptionPhase, SourceLinkIsAppendedAfterTheCleanUp) {
-    job.options.addSourceLink = true;
+    env.options.addSourceLink = true;
     job.settingsValue.downloadDescriptionImages = false;
     run("<p>text</p>");
     EXPECT_EQ(work.record.description,

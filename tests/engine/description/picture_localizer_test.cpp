@@ -14,9 +14,8 @@ namespace {
 using PictureLocalizerTest = MarketTest;
 
 TEST_F(PictureLocalizerTest, APictureIsStoredOnlyWholeAndWithinThePictureLimit) {
-    WebLimits limits = shortLimits();
     limits.pictureBytes = 1 << 20;
-    setWebLimits(limits);
+    WebClient web(limits);
     struct Case {
         std::string picture;
         OutcomeKind kind;
@@ -32,7 +31,7 @@ TEST_F(PictureLocalizerTest, APictureIsStoredOnlyWholeAndWithinThePictureLimit) 
         testing::FakeJob job;
         const ItemTask task{1, 1, 1, "1", ""};
         PictureFileUse files;
-        PictureLocalizer localizer(job, task, webClient(), files, folder.path(), false,
+        PictureLocalizer localizer(job, task, web, files, folder.path(), false,
                                    "<img src=\"" + http("/img/" + c.picture) + "\">");
         EXPECT_EQ(localizer.run(PicturePattern::ImageTag).kind, c.kind);
         EXPECT_EQ(localizer.usedFiles().size(), c.kind == OutcomeKind::Done ? 1u : 0u);

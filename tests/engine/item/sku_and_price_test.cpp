@@ -75,10 +75,11 @@ TEST(SkuListTest, ReadsEachLayoutOfTheSkuMap) {
 
 TEST(SkuListTest, PhaseFillsSkuTextAndPrice) {
     testing::FakeJob job;
-    job.options = adjusting(ArithmeticOperator::Multiply, 1);
+    RunContext env = plainEnvironment();
+    env.options = adjusting(ArithmeticOperator::Multiply, 1);
     ItemWork work;
     work.pageText = R"("skuMap":{"红":{"canBookCount":5,"discountPrice":"12.50"}})";
-    EXPECT_TRUE(readSkuAndPrice(job, plainEnvironment(), work).ok());
+    EXPECT_TRUE(readSkuAndPrice(job, env, work).ok());
     EXPECT_EQ(work.skuText, "12.5:5::红;");
     EXPECT_EQ(work.record.price, "12.5");
 }
