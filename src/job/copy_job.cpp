@@ -43,7 +43,7 @@ struct CopyJob::Run {
     int rowCount = 0;
     int finishedWorkerCount = 0;
     std::string packageText;
-    std::vector<RowPlace> rowPlaces; // where each row starts, to write a resumed job in list order
+    std::vector<RowPlace> rowPlaces; // where each row starts, to write the rows in list order
 
     std::unique_ptr<JobJournal> journal;   // null without a package path
     std::unique_ptr<PackageLock> lock;     // held from the start until the run has ended
@@ -452,8 +452,8 @@ void CopyJob::finish(Run& run, const std::string& countLine) {
     std::string text;
     {
         std::lock_guard lock(run.jobLock);
-        const bool resumed = run.journal && run.journal->resumed();
-        text = resumed ? rowsInListOrder(run.packageText, run.rowPlaces) : run.packageText;
+        // Workers finish in any order; two runs of one list give the same package.
+        text = rowsInListOrder(run.packageText, run.rowPlaces);
     }
     text = applyLinkHandling(text, settings.linkHandling, settings.replacementLink, log);
     text = resolveHiddenLinks(text, run.options.addSourceLink);

@@ -277,6 +277,22 @@ TEST_F(CopyJobTest, EveryEntryIsTakenExactlyOnceAndThePackageWritten) {
     EXPECT_EQ(job_->finishedItems(), 25);
 }
 
+TEST_F(CopyJobTest, RowsAreWrittenInListOrderWhicheverFinishesFirst) {
+    const std::vector<std::string> offerIds{"slow1", "ok2", "ok3", "slow4", "ok5", "ok6", "ok7"};
+    fill(offerIds);
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+
+    const std::string package = readPackage();
+    const std::regex row("row:(\\w+)\r\n");
+    std::vector<std::string> written;
+    for (auto it = std::sregex_iterator(package.begin(), package.end(), row);
+         it != std::sregex_iterator(); ++it)
+        written.push_back((*it)[1]);
+    EXPECT_EQ(written, offerIds);
+}
+
 TEST_F(CopyJobTest, AFailedWriteIsReportedNotCelebrated) {
     fill({"ok1", "fail1"});
     // A package path naming a folder is one the run cannot write to.
