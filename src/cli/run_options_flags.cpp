@@ -1,12 +1,12 @@
 #include "cli/run_options_flags.h"
 
 #include "config/wizard_choices.h"
+#include "text/numbers.h"
 #include "text/text_search.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <string_view>
 
@@ -48,22 +48,17 @@ void addRunOptionFlags(CLI::App& command, RunOptionFlags& flags) {
 }
 
 bool applyRunOptionFlags(const RunOptionFlags& flags, RunOptions& options, std::string& refusal) {
-    static const std::map<std::string, ArithmeticOperator, std::less<>> operators{
-        {"add", ArithmeticOperator::Add},
-        {"sub", ArithmeticOperator::Subtract},
-        {"mul", ArithmeticOperator::Multiply},
-        {"div", ArithmeticOperator::Divide}};
     WizardChoices controls;
     if (!flags.price.empty()) {
         const std::string word =
             contains(flags.price, ":") ? textBefore(flags.price, ":") : flags.price;
-        const auto found = operators.find(word);
-        if (found == operators.end()) {
+        const std::optional<ArithmeticOperator> op = operatorOfWord(word);
+        if (!op) {
             refusal = "--price 的写法是 add|sub|mul|div:数值，例如 mul:1.5";
             return false;
         }
         controls.adjustPrice = true;
-        controls.priceOperator = found->second;
+        controls.priceOperator = *op;
         const std::string operand =
             contains(flags.price, ":") ? flags.price.substr(word.size() + 1) : "";
         const std::optional<std::string> plain = plainOperand(operand);

@@ -12,22 +12,12 @@ namespace caskwell {
 
 namespace {
 
-constexpr std::array<std::pair<ArithmeticOperator, std::string_view>, 4> operatorNames{{
-    {ArithmeticOperator::Add, "add"},
-    {ArithmeticOperator::Subtract, "sub"},
-    {ArithmeticOperator::Multiply, "mul"},
-    {ArithmeticOperator::Divide, "div"},
-}};
-
 // The price adjustment as the flag writes it ("mul:2"), "none" without one. The operand is
 // written in its shortest exact form, so that it reads back as the same number.
 std::string priceText(const RunOptions& options) {
     if (!options.adjustPrice || !options.priceOperator)
         return "none";
-    std::string text;
-    for (const auto& [op, name] : operatorNames)
-        if (op == *options.priceOperator)
-            text = name;
+    const std::string text(operatorWord(*options.priceOperator));
     char operand[32];
     const auto end = std::to_chars(operand, operand + sizeof operand, options.priceOperand).ptr;
     return text + ":" + std::string(operand, end);
@@ -39,9 +29,7 @@ bool readPrice(std::string_view text, RunOptions& options) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return false;
-    for (const auto& [op, name] : operatorNames)
-        if (text.substr(0, colon) == name)
-            options.priceOperator = op;
+    options.priceOperator = operatorOfWord(text.substr(0, colon));
     const std::string_view operand = text.substr(colon + 1);
     const auto [end, error] =
         std::from_chars(operand.data(), operand.data() + operand.size(), options.priceOperand);

@@ -3,6 +3,7 @@
 #include "text/gbk_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,13 @@
 namespace caskwell {
 
 namespace {
+
+constexpr std::array<std::pair<ArithmeticOperator, std::string_view>, 4> operatorWords{{
+    {ArithmeticOperator::Add, "add"},
+    {ArithmeticOperator::Subtract, "sub"},
+    {ArithmeticOperator::Multiply, "mul"},
+    {ArithmeticOperator::Divide, "div"},
+}};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -59,6 +67,20 @@ std::string formatNumber(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.13g", value);
     return buffer;
+}
+
+std::string_view operatorWord(ArithmeticOperator op) {
+    for (const auto& [each, word] : operatorWords)
+        if (each == op)
+            return word;
+    return {};
+}
+
+std::optional<ArithmeticOperator> operatorOfWord(std::string_view word) {
+    for (const auto& [op, each] : operatorWords)
+        if (each == word)
+            return op;
+    return std::nullopt;
 }
 
 std::string applyOperator(std::string_view left, ArithmeticOperator op, std::string_view right) {

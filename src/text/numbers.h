@@ -2,6 +2,7 @@
 // Number texts: prices, amounts and operands travel as text and are read and written the way
 // the C library does it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ double readNumber(std::string_view text);
 std::string formatNumber(double value);
 
 enum class ArithmeticOperator { Add, Subtract, Multiply, Divide };
+
+// The word that stands for `op` in command-line flags and run records: "add", "sub", "mul" or
+// "div".
+std::string_view operatorWord(ArithmeticOperator op);
+// The operator `word` stands for; none for any other word.
+std::optional<ArithmeticOperator> operatorOfWord(std::string_view word);
 
 // The number texts `left` and `right` combined by `op`. Division by zero leaves `left` as it is.
 std::string applyOperator(std::string_view left, ArithmeticOperator op, std::string_view right);

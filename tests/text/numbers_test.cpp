@@ -56,6 +56,14 @@ TEST(Numbers, ApplyOperator) {
             << c.left << " " << static_cast<int>(c.op) << " " << c.right;
 }
 
+TEST(Numbers, OperatorWordsReadBackAsTheirOperator) {
+    using enum ArithmeticOperator;
+    for (const ArithmeticOperator op : {Add, Subtract, Multiply, Divide})
+        EXPECT_EQ(operatorOfWord(operatorWord(op)), op) << operatorWord(op);
+    for (const std::string_view word : {"", "ADD", "mult", "mul:2", "plus"})
+        EXPECT_EQ(operatorOfWord(word), std::nullopt) << word;
+}
+
 TEST(Numbers, PercentEncodeWritesEveryGbkByte) {
     EXPECT_EQ(percentEncode("单品"), "%B5%A5%C6%B7");
     EXPECT_EQ(percentEncode("A1"), "%41%31");
