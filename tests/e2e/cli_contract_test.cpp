@@ -129,8 +129,10 @@ TEST_F(SlowMarketContractTest, AnUnwritablePackageLeavesTheListAsItWas) {
     const std::string before = fileBytes(list);
     const auto out = env_.dir() / "out" / "goods.csv";
     std::filesystem::create_directories(out.parent_path());
-    std::thread blocker([&out] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Once the first item page is asked for, the start-up's trial write is behind the job.
+    std::thread blocker([this, &out] {
+        for (int i = 0; i < 2000 && env_.market().requestCount("/offer/") == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::filesystem::create_directories(out);
     });
     const CliResult result = runCli({"--home", env_.homeDir().string(), "copy", "--list",
