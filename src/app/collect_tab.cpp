@@ -29,8 +29,12 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent) {
 } // namespace
 
 CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
+    // Tight margins, so that the window's first size leaves the log room for more lines.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 2);
+    layout->setSpacing(4);
     auto* rows = new QGridLayout;
+    rows->setVerticalSpacing(4);
     addressLabel = new QLabel(QString::fromUtf8(apptext::addressLabel), this);
     addressLabel->setObjectName("addressLabel");
     addressBox = new AddressBox(this);
@@ -73,13 +77,15 @@ CollectTab::CollectTab(ItemList& list, QWidget* parent) : QWidget(parent) {
     countRow->addWidget(itemCount, 1);
     buttons->addLayout(countRow);
     listRow->addLayout(buttons);
-    layout->addLayout(listRow, 1);
+    layout->addLayout(listRow, 3);
 
     auto* logTabs = new QTabWidget(this);
+    logTabs->setDocumentMode(true);
     log = new OperationLog(logTabs);
     log->setObjectName("operationLog");
     logTabs->addTab(log, QString::fromUtf8(apptext::logTab));
-    layout->addWidget(logTabs, 1);
+    // A larger window shares its height between the list and the log.
+    layout->addWidget(logTabs, 2);
     progress = new ProgressLine(this);
     progress->setObjectName("progressLine");
     layout->addWidget(progress);

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,13 +120,19 @@ QWidget* WizardDialog::firstStep() {
     priceRow->addWidget(priceRounding_);
     priceRow->addStretch();
     grid->addLayout(priceRow, 2, 0, 1, 3);
-    // What each choice does, in the room below them.
-    auto* note = new QLabel(qText(wizardNote), page);
+    // What each choice does, in a panel that takes the room below them: the dialog keeps the
+    // size the second step's browser needs.
+    auto* notePanel = new QFrame(page);
+    notePanel->setFrameShape(QFrame::StyledPanel);
+    auto* noteLayout = new QVBoxLayout(notePanel);
+    auto* note = new QLabel(qText(wizardNote), notePanel);
     note->setObjectName("wizardNote");
     note->setWordWrap(true);
-    note->setContentsMargins(0, 16, 0, 0);
-    grid->addWidget(note, 3, 0, 1, 3);
-    grid->setRowStretch(4, 1);
+    noteLayout->addWidget(note);
+    noteLayout->addStretch();
+    grid->setVerticalSpacing(14);
+    grid->addWidget(notePanel, 3, 0, 1, 3);
+    grid->setRowStretch(3, 1);
     return page;
 }
 
