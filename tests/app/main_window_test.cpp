@@ -144,6 +144,24 @@ private slots:
             QVERIFY2(f.find<QPushButton>(name).isEnabled(), name);
     }
 
+    // The window opens at its first size; enlarged, the addresses and the log take the room.
+    void anEnlargedWindowGivesItsRoomToTheAddressesAndTheLog() {
+        WindowFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(f.window->size(), QSize(703, 625));
+        f.find<QTabWidget>("mainTabs").setCurrentIndex(1);
+        QApplication::processEvents();
+        auto& list = f.find<ItemListView>("itemList");
+        auto& log = f.find<OperationLog>("operationLog");
+        const int logHeight = log.height();
+        QVERIFY2(logHeight >= 5 * log.fontMetrics().lineSpacing(), "five log lines at least");
+
+        f.window->resize(1400, 950);
+        QTRY_VERIFY(list.columnWidth(2) > 400);
+        QCOMPARE(list.columnWidth(0), 500);
+        QVERIFY(log.height() > logHeight + 100);
+    }
+
     void toolBarSwitchesModes_data() {
         QTest::addColumn<QList<int>>("items");
         QTest::addColumn<QString>("typedBeforeLast");
