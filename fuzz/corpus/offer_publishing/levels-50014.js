@@ -1,0 +1,1 @@
+cb({"success":false,"data":[]})
