@@ -11,13 +11,10 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace caskwell;
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("caskwell-fuzz-catalogue-" + std::to_string(::getpid()));
+    static const std::filesystem::path folder = fuzz::scratchFolder("catalogue");
     const std::string_view bytes = fuzz::inputText(data, size);
 
     // A fresh home each time: a kept catalogue file would answer instead of the input.

@@ -10,13 +10,10 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace caskwell;
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("caskwell-fuzz-description-" + std::to_string(::getpid()));
+    static const std::filesystem::path folder = fuzz::scratchFolder("description");
     const std::string_view bytes = fuzz::inputText(data, size);
     const std::string text = pageText(bytes);
     (void)descriptionAddress(text);

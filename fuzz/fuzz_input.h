@@ -15,6 +15,12 @@ inline std::string_view inputText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// A folder of this process's own under the temporary folder, for what a target writes.
+inline std::filesystem::path scratchFolder(std::string_view name) {
+    return std::filesystem::temp_directory_path() /
+           ("caskwell-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
+}
+
 // The input written to a file of this process's own, replaced on every run.
 inline std::filesystem::path inputFile(std::string_view bytes, std::string_view extension) {
     const std::filesystem::path path =

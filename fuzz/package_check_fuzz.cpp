@@ -3,14 +3,10 @@
 #include "fuzz_input.h"
 
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace caskwell;
-    static const std::filesystem::path pictures =
-        std::filesystem::temp_directory_path() /
-        ("caskwell-fuzz-pictures-" + std::to_string(::getpid()));
+    static const std::filesystem::path pictures = fuzz::scratchFolder("pictures");
     const std::string_view bytes = fuzz::inputText(data, size);
     (void)checkPackageBytes(bytes, pictures);
     (void)packagePictureFiles(bytes, pictures);
