@@ -131,6 +131,10 @@ inline constexpr char browserReload[] = "刷新";
 inline constexpr char pageVerified[] = "https，证书已验证";
 inline constexpr char pageNotVerified[] = "https，证书未通过验证";
 inline constexpr char pagePlain[] = "http，未加密";
+// %1: the cap, or pageRateNone.
+inline constexpr char pageRate[] = "每秒最多请求页面数：%1（services.ini 的 [PACING] "
+                                   "page_per_second，对每个1688页面服务器分别计算）";
+inline constexpr char pageRateNone[] = "不限";
 inline constexpr char securityCheckTitle[] = "需要通过安全验证";
 inline constexpr char securityCheckNotice[] =
     "1688 要求安全验证，复制正在等待。请在打开的浏览器窗口中完成验证。";

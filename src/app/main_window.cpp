@@ -75,7 +75,8 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
     tabs_ = new QTabWidget(central);
     tabs_->setObjectName("mainTabs");
     collect_ = new CollectTab(session_.list, tabs_);
-    settings_ = new SettingsTab(session_.settings, session_.home, tabs_);
+    settings_ =
+        new SettingsTab(session_.settings, session_.home, session_.pacing.pagesPerSecond, tabs_);
     tabs_->addTab(makeStartPage(browser_, session_.hosts, tabs_), qText(apptext::startTab));
     tabs_->addTab(collect_, qText(apptext::collectTab));
     tabs_->addTab(settings_, qText(apptext::settingsTab));

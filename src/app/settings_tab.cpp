@@ -1,6 +1,7 @@
 #include "app/settings_tab.h"
 #include "app/qt_text.h"
 
+#include "app/app_texts.h"
 #include "app/message_boxes.h"
 #include "config/attribute_map.h"
 #include "config/options_file.h"
@@ -47,7 +48,8 @@ QLabel* heading(const char* caption, QWidget* parent) {
 
 } // namespace
 
-SettingsTab::SettingsTab(SettingsModel& model, const AppHome& home, QWidget* parent)
+SettingsTab::SettingsTab(SettingsModel& model, const AppHome& home, double pagesPerSecond,
+                         QWidget* parent)
     : QWidget(parent), model_(model), home_(home) {
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(qText("宝贝采集设置"), this);
@@ -67,6 +69,13 @@ SettingsTab::SettingsTab(SettingsModel& model, const AppHome& home, QWidget* par
     loginPromptShown_ = named(
         new QCheckBox(qText("登陆窗口只弹出一次，未关闭软件前不再弹出"), this), "loginPromptShown");
     layout->addWidget(loginPromptShown_);
+    auto* rate = named(new QLabel(QString::fromUtf8(apptext::pageRate)
+                                      .arg(pagesPerSecond > 0 ? QString::number(pagesPerSecond)
+                                                              : qText(apptext::pageRateNone)),
+                                  this),
+                       "pageRate");
+    rate->setWordWrap(true);
+    layout->addWidget(rate);
 
     for (QCheckBox* box :
          {downloadImages_, mobileDescription_, saleValueConversion_, loginPromptShown_})

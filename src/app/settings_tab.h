@@ -18,7 +18,10 @@ namespace caskwell {
 class SettingsTab : public QWidget {
     Q_OBJECT
 public:
-    SettingsTab(SettingsModel& model, const AppHome& home, QWidget* parent = nullptr);
+    // `pagesPerSecond`: the cap on page requests the program runs with (services.ini), shown
+    // beside the settings.
+    SettingsTab(SettingsModel& model, const AppHome& home, double pagesPerSecond,
+                QWidget* parent = nullptr);
 
     // Shows the model's values in the controls.
     void showSettings();

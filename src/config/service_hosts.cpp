@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "config/ini_file.h"
+#include "text/text_search.h"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -43,6 +45,17 @@ IniFile servicesFile(const AppHome& home) {
 }
 
 } // namespace
+
+std::vector<std::string> marketplacePageHosts(const ServiceHosts& hosts) {
+    std::vector<std::string> pageHosts;
+    for (const std::string* host :
+         {&hosts.itemDetailHost, &hosts.tmallDetailHost, &hosts.offerPostHost, &hosts.spuHost}) {
+        std::string name = lowerAscii(*host);
+        if (!name.empty() && std::ranges::find(pageHosts, name) == pageHosts.end())
+            pageHosts.push_back(std::move(name));
+    }
+    return pageHosts;
+}
 
 ServiceHosts loadServiceHosts(const AppHome& home) {
     std::error_code error;

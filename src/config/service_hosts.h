@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace caskwell {
 
@@ -28,6 +29,10 @@ struct ServiceHosts {
 
     bool operator==(const ServiceHosts&) const = default;
 };
+
+// The marketplace's page hosts, where people read pages: item detail, Tmall detail,
+// offer-publishing and standard-product, lower-cased, each once, leaving out those switched off.
+std::vector<std::string> marketplacePageHosts(const ServiceHosts& hosts);
 
 // The hosts of services.ini, which is created with the defaults when it is missing. A key
 // missing from the file gives its default; a key present with an empty value gives the empty

@@ -2,6 +2,7 @@
 
 #include "config/options_file.h"
 #include "engine/item_copy_engine.h"
+#include "session/pacing_settings.h"
 #include "session/web_limit_settings.h"
 #include "web/cookie_store.h"
 #include "web/tls_trust.h"
@@ -21,7 +22,9 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     loadOptions(home, session->settings);
     session->runOptions.mend = loadMendOption(home);
     session->hosts = loadServiceHosts(home);
-    session->web = WebClient(loadWebLimits(home, warning));
+    session->pacing = loadPacingSettings(home, warning);
+    session->web =
+        WebClient(pacedLimits(loadWebLimits(home, warning), session->pacing, session->hosts));
     if (const std::optional<std::string> protectedFile = protectAccountValues(home))
         warning += *protectedFile + "\n";
     if (const Result<void> cookies = sharedCookieStore().attachFile(home.cookieFile()); !cookies)

@@ -14,6 +14,7 @@
 #include "job/item_engine.h"
 #include "job/item_list.h"
 #include "session/day_log.h"
+#include "session/pacing_settings.h"
 #include "web/web.h"
 
 #include <filesystem>
@@ -32,7 +33,10 @@ struct ProgramSession {
     SettingsModel settings;
     RunOptions runOptions;
     ServiceHosts hosts;
-    // Every download of the program goes through it, within the [LIMITS] of services.ini.
+    // How fast the marketplace's pages may be asked for ([PACING] of services.ini).
+    PacingSettings pacing;
+    // Every download of the program goes through it, within the [LIMITS] of services.ini and at
+    // the pace of `pacing`.
     WebClient web;
     ItemList list;
     CategoryNameTable categories;

@@ -18,8 +18,7 @@ Download withOwnCookies(const WebLimits& limits, TransferRequest request, Body b
     request.totalLimit = limits.total;
     request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
     request.picture = body == Body::Picture;
-    request.retries = limits.retries;
-    request.retryDelay = limits.retryDelay;
+    takeRetryLimits(request, limits);
     return retriedTransfer(request);
 }
 

@@ -63,8 +63,7 @@ Download fetchUpTo(const WebLimits& limits, Body body, std::string_view url, Htt
     request.totalLimit = limits.total;
     request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
     request.picture = body == Body::Picture;
-    request.retries = limits.retries;
-    request.retryDelay = limits.retryDelay;
+    takeRetryLimits(request, limits);
     Download download;
     TransferResult result = retriedTransferResult(request, Tries::WithRetries, download.outcome);
     if (cookies && result.sent)

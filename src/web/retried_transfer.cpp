@@ -1,8 +1,14 @@
 #include "web/retried_transfer.h"
 
+#include "text/text_search.h"
+#include "text/text_split.h"
 #include "web/request_gate.h"
 #include "web/sliced_wait.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <ctime>
 #include <random>
 
 namespace caskwell {
@@ -54,6 +60,39 @@ std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry) 
     return wait + std::chrono::milliseconds(jitter(random));
 }
 
+std::optional<std::chrono::milliseconds> retryAfterWait(const TransferResult& result,
+                                                        std::chrono::seconds most) {
+    if (!result.complete || (result.status != 429 && result.status != 503))
+        return std::nullopt;
+    constexpr std::string_view name = "retry-after:";
+    for (const std::string& line : splitText(result.headerBlock, "\r\n")) {
+        if (!lowerAscii(line).starts_with(name))
+            continue;
+        const std::string value = trimText(std::string_view(line).substr(name.size()));
+        long long seconds = 0;
+        if (!value.empty() &&
+            std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+            // More digits than any bound: the bound.
+            seconds = value.size() > 9 ? most.count() : std::stoll(value);
+        } else {
+            const time_t when = curl_getdate(value.c_str(), nullptr);
+            if (when < 0)
+                return std::nullopt;
+            seconds = std::max<long long>(0, when - std::time(nullptr));
+        }
+        return std::chrono::milliseconds(
+            std::chrono::seconds(std::min<long long>(seconds, most.count())));
+    }
+    return std::nullopt;
+}
+
+void takeRetryLimits(TransferRequest& request, const WebLimits& limits) {
+    request.retries = limits.retries;
+    request.retryDelay = limits.retryDelay;
+    request.retryAfterMax = limits.retryAfterMax;
+    request.pacer = limits.pacer.get();
+}
+
 TransferResult retriedTransferResult(const TransferRequest& request, Tries tries,
                                      Outcome& outcome) {
     const int retries = tries == Tries::Once ? 0 : request.retries;
@@ -61,7 +100,9 @@ TransferResult retriedTransferResult(const TransferRequest& request, Tries tries
     for (int retry = 1;
          retry <= retries && isFailedDownload(result) && (result.retryable || result.complete);
          ++retry) {
-        if (!waitBeforeRetry(retryWait(request.retryDelay, retry))) {
+        const std::chrono::milliseconds wait = retryAfterWait(result, request.retryAfterMax)
+                                                   .value_or(retryWait(request.retryDelay, retry));
+        if (!waitBeforeRetry(wait)) {
             outcome = outcomeOf(OutcomeKind::Stopped, request.url);
             return result;
         }

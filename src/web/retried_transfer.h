@@ -5,8 +5,10 @@
 
 #include "web/download.h"
 #include "web/transfer.h"
+#include "web/web_limits.h"
 
 #include <chrono>
+#include <optional>
 
 namespace caskwell {
 
@@ -23,8 +25,17 @@ Outcome transferOutcome(const TransferRequest& request, const TransferResult& re
 // first, plus a jitter of up to a quarter of it.
 std::chrono::milliseconds retryWait(std::chrono::milliseconds first, int retry);
 
+// The wait a 429 or 503 answer asks for in its Retry-After line (seconds, or a date), at most
+// `most`; none for another answer, or one without a line that can be read.
+std::optional<std::chrono::milliseconds> retryAfterWait(const TransferResult& result,
+                                                        std::chrono::seconds most);
+
+// Gives `request` the retries, the Retry-After bound and the pacer of `limits`.
+void takeRetryLimits(TransferRequest& request, const WebLimits& limits);
+
 // transfer() tried again while it fails transiently, at most the request's `retries` more times
-// (none with Tries::Once). The waits end early when the thread's request gate stops the work; a
+// (none with Tries::Once), after the wait a 429 or 503 answer asks for (retryAfterWait) or else
+// the growing one. The waits end early when the thread's request gate stops the work; a
 // paused gate holds the next try back. The body and the outcome of the last try.
 Download retriedTransfer(const TransferRequest& request, Tries tries = Tries::WithRetries);
 // As above, with the whole result of the last try (its header lines, its cookies' source).

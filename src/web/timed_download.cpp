@@ -22,8 +22,7 @@ Download timedDownload(const WebLimits& limits, std::string_view url, Tries trie
     request.totalLimit = limits.timedDownload;
     request.bodyLimit = body == Body::Picture ? limits.pictureBytes : limits.pageBytes;
     request.picture = body == Body::Picture;
-    request.retries = limits.retries;
-    request.retryDelay = limits.retryDelay;
+    takeRetryLimits(request, limits);
     request.separateHandle = true;
     Download download;
     TransferResult result = retriedTransferResult(request, tries, download.outcome);

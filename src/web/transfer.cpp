@@ -6,6 +6,7 @@
 #include "text/text_split.h"
 #include "web/curl_session.h"
 #include "web/request_gate.h"
+#include "web/request_pacer.h"
 #include "web/request_trace.h"
 #include "web/tls_trust.h"
 #include "web/url.h"
@@ -254,6 +255,11 @@ void traceHop(const TransferRequest& request, const Hop& hop, std::chrono::milli
 TransferResult transfer(TransferRequest request) {
     TransferResult result;
     RequestGate* gate = currentRequestGate();
+    // The turn at a paced host first, so that a pause that begins meanwhile still holds the
+    // request back.
+    if (request.pacer && !request.picture &&
+        !request.pacer->pace(request.url, [gate] { return !gate || !gate->cancelled(); }))
+        return result;
     if (gate && !gate->admitRequest(request.url))
         return result;
     result.sent = true;

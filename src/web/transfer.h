@@ -3,7 +3,8 @@
 // order, no proxy, certificates verified, redirects followed hop by hop (so a cookie store sees
 // every response; a Cookie line of the caller's own is not sent to another host; an https request
 // never follows a redirect to plain http), an answer body bounded in size, and the calling
-// thread's request gate honoured: no request when it refuses, an abort when it cancels.
+// thread's request gate honoured: no request when it refuses, an abort when it cancels; a paced
+// request waits for its turn at its host before it asks the gate.
 
 #include "result/outcome.h"
 #include "web/cookie_store.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace caskwell {
+
+class RequestPacer;
 
 struct TransferRequest {
     std::string url;                      // as the caller wrote it
@@ -33,6 +36,10 @@ struct TransferRequest {
     // start at `retryDelay` and double each time.
     int retries = 0;
     std::chrono::milliseconds retryDelay{0};
+    // A 429 or 503 answer with Retry-After is tried again after that wait, at most this long.
+    std::chrono::seconds retryAfterMax{60};
+    // When set, a request that is no picture waits for its turn at its host first.
+    RequestPacer* pacer = nullptr;
 };
 
 struct TransferResult {

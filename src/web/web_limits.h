@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 
 namespace caskwell {
+
+class RequestPacer;
 
 struct WebLimits {
     // fetch: establishing the connection, name lookup and TLS handshake included.
@@ -27,6 +30,12 @@ struct WebLimits {
     // at `retryDelay` and double each time (with a little jitter).
     int retries = 3;
     std::chrono::milliseconds retryDelay{500};
+    // A 429 or 503 answer that says when to come back (Retry-After) is tried again after that
+    // wait, at most this long, instead of the growing one.
+    std::chrono::seconds retryAfterMax{60};
+    // Keeps page requests to the marketplace's page hosts below a rate, shared by every copy of
+    // these limits, so over all threads; none: no limit. Pictures are not paced.
+    std::shared_ptr<RequestPacer> pacer;
 };
 
 } // namespace caskwell

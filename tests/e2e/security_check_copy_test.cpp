@@ -1,6 +1,6 @@
 // caskwell-cli copy against a marketplace that puts its security check in front of the item
 // pages: the whole job waits for one check with a single probe, goes on by itself once the check
-// is lifted, and gives up after --check-wait.
+// is lifted, and gives up after --check-wait; and a job paced by [PACING] page_per_second.
 #include "e2e/cli_run.h"
 #include "e2e/package_reader.h"
 
@@ -161,6 +161,28 @@ TEST_F(LastingCheckTest, CheckWaitStopsWritesWhatIsDoneAndKeepsTheRest) {
     EXPECT_GE(written, 1u);
     EXPECT_LT(written, 20u);
     EXPECT_EQ(importListFile(list().string())->entries.size(), 20u - written);
+}
+
+class PacedCopyTest : public SecurityCheckCopyTest {
+protected:
+    PacedCopyTest() : SecurityCheckCopyTest(checking(0, 0ms)) {
+        IniFile(env_.home().servicesFile(), IniEncoding::GbkOrUtf8)
+            .write("PACING", "page_per_second", "4");
+    }
+};
+
+TEST_F(PacedCopyTest, TheItemHostGetsNoMoreThanTheRateAsks) {
+    const CliResult result = copy(itemIds(1));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::lock_guard lock(answersMutex);
+    ASSERT_EQ(answers.size(), 10u);
+    // Four a second, with gaps a tenth longer or shorter: never more than five in a second.
+    for (std::size_t first = 0; first < answers.size(); ++first) {
+        std::size_t inSecond = 0;
+        for (const ItemAnswer& answer : answers)
+            inSecond += answer.ms >= answers[first].ms && answer.ms < answers[first].ms + 1000;
+        EXPECT_LE(inSecond, 5u) << "from " << answers[first].ms << " ms";
+    }
 }
 
 } // namespace

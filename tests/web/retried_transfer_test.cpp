@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace caskwell {
@@ -200,6 +201,54 @@ TEST(RetryWait, GrowsFromTheFirstWaitWithAQuarterOfJitter) {
         EXPECT_GE(wait, base);
         EXPECT_LE(wait, base + base / 4);
     }
+}
+
+TEST(RetryAfterWait, IsTheWaitA429Or503AsksForWithinItsBound) {
+    struct Case {
+        const char* name;
+        long status;
+        bool complete;
+        std::string headers;
+        std::optional<std::chrono::milliseconds> wait;
+    };
+    const std::string past = "Retry-After: Wed, 21 Oct 2015 07:28:00 GMT";
+    const std::vector<Case> cases = {
+        {"seconds", 503, true, "HTTP/1.1 503 No\r\nRetry-After: 2", 2s},
+        {"any letter case, spaces", 429, true, "retry-after:   5  \r\nX: y", 5s},
+        {"longer than the bound", 503, true, "Retry-After: 120", 60s},
+        {"a date gone by", 503, true, past, 0s},
+        {"unreadable", 503, true, "Retry-After: soon", std::nullopt},
+        {"more digits than a number holds", 503, true, "Retry-After: 99999999999999999999", 60s},
+        {"none", 503, true, "Server: x", std::nullopt},
+        {"another status", 500, true, "Retry-After: 2", std::nullopt},
+        {"no whole answer", 503, false, "Retry-After: 2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransferResult result;
+        result.sent = true;
+        result.complete = c.complete;
+        result.status = c.status;
+        result.headerBlock = c.headers;
+        EXPECT_EQ(retryAfterWait(result, 60s), c.wait);
+    }
+}
+
+TEST_F(RetriedTransferTest, A503WithRetryAfterWaitsWhatItAsksFor) {
+    limits.retryDelay = 5ms;
+    const auto start = std::chrono::steady_clock::now();
+    const Download download =
+        fetch(limits, http("/diag/flaky?key=after&kind=503&fails=1&retry-after=2"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(download.body, "ok");
+    EXPECT_GE(took, 2s);
+    EXPECT_LT(took, 10s);
+
+    limits.retryAfterMax = 0s; // the bound holds
+    const auto again = std::chrono::steady_clock::now();
+    EXPECT_EQ(fetch(limits, http("/diag/flaky?key=bound&kind=503&fails=1&retry-after=30")).body,
+              "ok");
+    EXPECT_LT(std::chrono::steady_clock::now() - again, 10s);
 }
 
 } // namespace

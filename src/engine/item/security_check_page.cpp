@@ -3,8 +3,6 @@
 #include "text/text_search.h"
 #include "web/url.h"
 
-#include <algorithm>
-
 namespace caskwell {
 
 namespace {
@@ -50,12 +48,7 @@ SecurityCheckSight securityCheckSight(const ServiceHosts& hosts, std::string blo
     if (sight.checkAddress.empty())
         sight.checkAddress = blockedAddress;
     sight.blockedAddress = std::move(blockedAddress);
-    for (const std::string* host :
-         {&hosts.itemDetailHost, &hosts.tmallDetailHost, &hosts.offerPostHost, &hosts.spuHost}) {
-        const std::string name = lowerAscii(*host);
-        if (!name.empty() && std::ranges::find(sight.pageHosts, name) == sight.pageHosts.end())
-            sight.pageHosts.push_back(name);
-    }
+    sight.pageHosts = marketplacePageHosts(hosts);
     return sight;
 }
 

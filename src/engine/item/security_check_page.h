@@ -20,7 +20,7 @@ std::string securityCheckAddress(const ServiceHosts& hosts, std::string_view pag
 
 // The check seen on `pageText` where `blockedAddress` was asked for: where to pass it (the page's
 // address on the check host, else the blocked page itself) and the marketplace's page hosts
-// (item detail, Tmall detail, offer-publishing, standard-product) whose requests wait meanwhile.
+// (marketplacePageHosts) whose requests wait meanwhile.
 SecurityCheckSight securityCheckSight(const ServiceHosts& hosts, std::string blockedAddress,
                                       std::string_view pageText);
 
