@@ -1,5 +1,6 @@
 // The configuration tab bound to the settings, saving the options file, the attribute map, and
 // the generation wizard's confirm, cancel and close box.
+#include "config/ini_file.h"
 #include "config/options_file.h"
 #include "window_fixture.h"
 #include "window_test_support.h"
@@ -38,6 +39,17 @@ private slots:
         QCOMPARE(map.count('\n'), 28);
         QVERIFY(radio("taobaoOutput").isChecked());
         QVERIFY(!check("loginPromptShown").isChecked());
+    }
+
+    // The cap on page requests the program runs with, from services.ini.
+    void pageRateIsShown() {
+        QCOMPARE(f_->find<QLabel>("pageRate").text(),
+                 u("每秒最多请求页面数：不限（services.ini 的 [PACING] page_per_second，"
+                   "对每个1688页面服务器分别计算）"));
+        IniFile(f_->session->home.servicesFile(), IniEncoding::GbkOrUtf8)
+            .write("PACING", "page_per_second", "0.5");
+        f_->restart();
+        QVERIFY(f_->find<QLabel>("pageRate").text().startsWith(u("每秒最多请求页面数：0.5（")));
     }
 
     void controlsAreTheSettingsAtOnce() {

@@ -30,6 +30,8 @@ using testing::RecordingHost;
 // "why…" adds none and says why twice, "block…" waits (passing the job's gate) until released or
 // stopped, "slow…" takes 5 ms to append its row, "lend…" waits the way a retry back-off does
 // (lending its copy slot) until half of the "slow…" items are done, then goes on like one.
+// "check…" meets the marketplace's security check and waits it out with one probe; "page…" and
+// "picture…" ask, once the check stands, for a page of the check's host and for a picture.
 class ScriptedEngine : public ItemEngine {
 public:
     explicit ScriptedEngine(std::atomic<bool>& released) : released_(released) {}
@@ -42,6 +44,17 @@ public:
                 std::this_thread::sleep_for(1ms);
             if (2 * slowDone < slowCount || !job.proceed())
                 return;
+        }
+        if (task.offerId.starts_with("check") && !meetCheck(job))
+            return;
+        if (task.offerId.starts_with("page") || task.offerId.starts_with("picture")) {
+            for (int i = 0; i < 5000 && !checkMet; ++i)
+                std::this_thread::sleep_for(1ms);
+            const bool page = task.offerId.starts_with("page");
+            if (!currentRequestGate()->admitRequest(page ? "https://item.test/offer/2.html"
+                                                         : "https://img.test/2.jpg"))
+                return;
+            (page ? pageAdmitted : pictureAdmitted) = Clock::now();
         }
         const Copying copying;
         if (task.offerId.starts_with("slow") || task.offerId.starts_with("lend"))
@@ -71,6 +84,11 @@ public:
         copyingThreads.insert(std::this_thread::get_id());
     }
 
+    using Clock = std::chrono::steady_clock;
+    static inline std::atomic<bool> checkMet{false};
+    static inline std::atomic<Clock::time_point> checkReleased{};
+    static inline std::atomic<Clock::time_point> pageAdmitted{};
+    static inline std::atomic<Clock::time_point> pictureAdmitted{};
     static inline std::atomic<bool> lateRowAccepted{false};
     static inline std::atomic<int> slowCount{0};
     static inline std::atomic<int> slowDone{0};
@@ -79,6 +97,20 @@ public:
     static inline std::set<std::thread::id> copyingThreads; // the threads that added a row
 
 private:
+    // The page came as the check; the first probe (2 s later) gets it without.
+    static bool meetCheck(JobServices& job) {
+        const SecurityCheckSight sight{
+            "https://item.test/offer/1.html", "https://sec.test/q", {"item.test"}};
+        if (job.meetSecurityCheck(sight))
+            job.appendLog("check line\r\n");
+        checkMet = true;
+        if (!job.awaitSecurityCheck())
+            return false;
+        checkReleased = Clock::now();
+        job.securityCheckPassed();
+        return true;
+    }
+
     // Counts the items being copied (not waiting) for as long as it lives.
     struct Copying {
         Copying() {
@@ -526,6 +558,25 @@ TEST_F(CopyJobTest, StopYesWhilePausedWritesExactlyTheRowsAppendedBefore) {
     EXPECT_EQ(host_->completions()[0].succeeded, 3);
     EXPECT_EQ(host_->completions()[0].failed, 6);
     EXPECT_EQ(list_.size(), 6u);
+}
+
+TEST_F(CopyJobTest, ASecurityCheckHoldsTheOtherWorkersPageRequestsUntilItsProbePasses) {
+    ScriptedEngine::checkMet = false;
+    fill({"picture1", "page1", "check1"});
+    choosePackagePath();
+    ASSERT_TRUE(job_->start());
+    job_->waitUntilIdle();
+
+    EXPECT_EQ(job_->counts().succeeded, 3);
+    EXPECT_EQ(logMatching("check line").size(), 1u);
+    EXPECT_EQ(logMatching("安全验证已通过，继续复制（等待了 \\d+ 秒）").size(), 1u);
+    EXPECT_GE(ScriptedEngine::pageAdmitted.load(), ScriptedEngine::checkReleased.load());
+    EXPECT_LT(ScriptedEngine::pictureAdmitted.load(), ScriptedEngine::checkReleased.load());
+    const auto told = host_->securityChecks();
+    ASSERT_EQ(told.size(), 2u); // begun, then over
+    ASSERT_TRUE(told[0]);
+    EXPECT_EQ(told[0]->checkAddress, "https://sec.test/q");
+    EXPECT_FALSE(told[1]);
 }
 
 TEST_F(CopyJobTest, StopNoWritesNothingAndLeavesTheDoneRowsSelected) {

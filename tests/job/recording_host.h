@@ -46,6 +46,10 @@ public:
         std::lock_guard lock(mutex_);
         outcomes_.push_back(outcome);
     }
+    void securityCheckChanged(const std::optional<SecurityCheckSight>& check) override {
+        std::lock_guard lock(mutex_);
+        securityChecks_.push_back(check);
+    }
 
     std::vector<std::string> log() const {
         std::lock_guard lock(mutex_);
@@ -67,6 +71,10 @@ public:
         std::lock_guard lock(mutex_);
         return outcomes_;
     }
+    std::vector<std::optional<SecurityCheckSight>> securityChecks() const {
+        std::lock_guard lock(mutex_);
+        return securityChecks_;
+    }
 
     WizardOutcome wizardAnswer = WizardOutcome::Confirmed;
     StopAnswer stopAnswer = StopAnswer::Cancel;
@@ -85,6 +93,7 @@ private:
     std::vector<std::string> messages_;
     std::vector<JobCounts> completions_;
     std::vector<ItemOutcome> outcomes_;
+    std::vector<std::optional<SecurityCheckSight>> securityChecks_;
 };
 
 } // namespace caskwell::testing
