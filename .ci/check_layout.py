@@ -181,6 +181,18 @@ def check_readme():
                      "[LIMITS] key {} of the code is not in README's table",
                      "[LIMITS] key {} of README's table is not read by the code")
 
+    # The keys of [PACING].
+    section = readme_section(readme, "### Pacing")
+    stated = set(re.findall(r"^\| `([a-z_]+)` \|", section or "", re.M))
+    coded = set()
+    for path in sources("src"):
+        text = read(path)
+        if "PACING" in text:
+            coded |= set(re.findall(r'number\(\w+, "([a-z_]+)"', text))
+    readme_lists_all(section, stated, coded, "no \"### Pacing\" section",
+                     "[PACING] key {} of the code is not in README's table",
+                     "[PACING] key {} of README's table is not read by the code")
+
     # The page rules, once they are data.
     rules_file = os.path.join(ROOT, "data", "rules.ini")
     if os.path.exists(rules_file):
