@@ -36,14 +36,16 @@ MAY_INCLUDE = {
     "bytes": set(),
     "files": {"result", "text"},
     "regex": {"text"},
+    "rules": CORE_BASE | {"regex"},
     "web": CORE_BASE,
     "config": CORE_BASE,
     "package": CORE_BASE | {"regex", "config", "check"},
     "check": CORE_BASE,
     "job": CORE_BASE | {"regex", "web", "config", "package", "check"},
-    "collect": CORE_BASE | {"regex", "web", "config", "job"},
-    "engine": CORE_BASE | {"regex", "web", "config", "package", "job"},
-    "session": CORE_BASE | {"regex", "web", "config", "package", "check", "job", "collect", "engine"},
+    "collect": CORE_BASE | {"regex", "rules", "web", "config", "job"},
+    "engine": CORE_BASE | {"regex", "rules", "web", "config", "package", "job"},
+    "session": CORE_BASE | {"regex", "rules", "web", "config", "package", "check", "job", "collect",
+                            "engine"},
     "demo": CORE_BASE | {"config", "web"},
 }
 # Of some folders only these headers: the engine sees the job through its interface alone, the
@@ -193,10 +195,19 @@ def check_readme():
                      "[PACING] key {} of the code is not in README's table",
                      "[PACING] key {} of README's table is not read by the code")
 
-    # The page rules, once they are data.
+    # The page rules: a rule's name is its section and key.
     rules_file = os.path.join(ROOT, "data", "rules.ini")
     if os.path.exists(rules_file):
-        rules = set(re.findall(r"^\[([^\]]+)\]", read("data/rules.ini"), re.M))
+        rules = set()
+        section = None
+        for line in read("data/rules.ini").splitlines():
+            m = re.match(r"^\[([a-z0-9_]+)\]\s*$", line)
+            if m:
+                section = m.group(1)
+                continue
+            m = re.match(r"^([a-z0-9_]+)\s*=", line)
+            if m and section and section != "rules":
+                rules.add(section + "." + m.group(1))
         tables = [t for t in re.findall(r"((?:^\|.*\|\n)+)", readme, re.M)
                   if re.search(r"^\|\s*rule\b", t, re.M | re.I)]
         stated = set()

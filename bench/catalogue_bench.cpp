@@ -11,6 +11,7 @@
 #include "market/real_size_pages.h"
 #include "market/sample_items.h"
 #include "package/clean_title.h"
+#include "rules/page_rules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,8 +96,8 @@ const ItemFixture& fixture() {
         ItemFixture f;
         f.page = market::realSizeItemPageText(*market::findSampleItem("600000000001"), request);
         f.catalogue = realSizeCatalogue();
-        f.attrText = attributeListText(f.page);
-        f.skuText = readSkuList(RegexSubject(f.page), RunOptions{}).skuText;
+        f.attrText = attributeListText(*shippedRules(), f.page);
+        f.skuText = readSkuList(*shippedRules(), RegexSubject(f.page), RunOptions{}).skuText;
         return f;
     }();
     return item;
@@ -112,7 +113,7 @@ void attributeMapping(benchmark::State& state) {
         work.catalogueText = item.catalogue;
         work.attrText = item.attrText;
         work.skuText = item.skuText;
-        mapAttributes(work, choices, generator);
+        mapAttributes(*shippedRules(), work, choices, generator);
         benchmark::DoNotOptimize(work.record.cateProps);
     }
     state.counters["catalogue KB"] = static_cast<double>(item.catalogue.size()) / 1024;
@@ -147,8 +148,9 @@ BENCHMARK(titleCleaning)->Unit(benchmark::kMillisecond);
 void skuAndAttributes(benchmark::State& state) {
     const ItemFixture& item = fixture();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readSkuList(RegexSubject(item.page), RunOptions{}));
-        benchmark::DoNotOptimize(attributeListText(item.page));
+        benchmark::DoNotOptimize(
+            readSkuList(*shippedRules(), RegexSubject(item.page), RunOptions{}));
+        benchmark::DoNotOptimize(attributeListText(*shippedRules(), item.page));
     }
     state.counters["page KB"] = static_cast<double>(item.page.size()) / 1024;
 }

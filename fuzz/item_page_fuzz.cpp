@@ -11,28 +11,29 @@
 #include "engine/item/sale_images.h"
 #include "engine/item/sku_and_price.h"
 #include "fuzz_input.h"
+#include "rules/page_rules.h"
 #include "text/gbk_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace caskwell;
     const std::string page = pageText(fuzz::inputText(data, size));
-    (void)itemTitle(page);
-    (void)certificateClause(page);
-    std::string attrText = attributeListText(page);
+    (void)itemTitle(*shippedRules(), page);
+    (void)certificateClause(*shippedRules(), page);
+    std::string attrText = attributeListText(*shippedRules(), page);
     (void)extractFoodParameters(attrText);
     const RegexSubject subject(page);
-    (void)mainImageAddresses(subject);
-    (void)saleImages(subject);
+    (void)mainImageAddresses(*shippedRules(), subject);
+    (void)saleImages(*shippedRules(), subject);
     RunOptions options;
     options.adjustPrice = true;
     options.priceOperator = ArithmeticOperator::Multiply;
     options.priceOperand = 1.5;
-    (void)readSkuList(subject, options);
+    (void)readSkuList(*shippedRules(), subject, options);
 
-    (void)pageCategoryId(page);
-    (void)attributeText(page);
-    (void)priceLadder(page);
-    (void)skuArray(page, page);
-    (void)skuPictures(subject, page);
+    (void)pageCategoryId(*shippedRules(), page);
+    (void)attributeText(*shippedRules(), page);
+    (void)priceLadder(*shippedRules(), page);
+    (void)skuArray(*shippedRules(), page, page);
+    (void)skuPictures(*shippedRules(), subject, page);
     return 0;
 }

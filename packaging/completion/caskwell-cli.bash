@@ -5,7 +5,7 @@ _caskwell_cli() {
 
     local global="--home --quiet -q --verbose --help -h --version"
     local run_options="--price --round-yuan --brand-other --clean-title --swap-images --source-link --mend --no-mend"
-    local commands="copy collect demo check help"
+    local commands="copy collect demo check rules inspect help"
 
     case $prev in
         --home)
@@ -30,7 +30,7 @@ _caskwell_cli() {
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
             --home) ((i++)) ;;
-            copy | collect | demo | check | help)
+            copy | collect | demo | check | rules | inspect | help)
                 command=${words[i]}
                 break
                 ;;
@@ -62,7 +62,16 @@ _caskwell_cli() {
                 _filedir csv
             fi
             ;;
-        demo | help)
+        inspect)
+            if [[ $prev == --kind ]]; then
+                COMPREPLY=($(compgen -W "item description biz catalogue list shop" -- "$cur"))
+            elif [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--kind --help" -- "$cur"))
+            else
+                _filedir
+            fi
+            ;;
+        demo | rules | help)
             COMPREPLY=($(compgen -W "--help" -- "$cur"))
             ;;
     esac

@@ -64,6 +64,8 @@ MainWindow::MainWindow(ProgramSession& session, BrowserProfile& browser, ItemEng
       job_(host_, session.list, session.settings, session.runOptions, std::move(engines)) {
     setObjectName("mainWindow");
     setWindowTitle(qText(apptext::windowTitle));
+    collectWorker_.collector().setRules(session_.rules);
+    job_.setRunHeading([this] { return session_.rules->summary(); });
     setWindowIcon(programIcon());
 
     auto* central = new QWidget(this);

@@ -138,6 +138,9 @@ void Program::showMainWindow() {
     if (!session_->warning.empty())
         showMessageBox(window_.get(), QString::fromStdString(session_->warning),
                        QString::fromUtf8("提示"));
+    if (!session_->ruleFaults.empty())
+        showMessageBox(window_.get(), qText(refusedRulesText(session_->ruleFaults)),
+                       QString::fromUtf8("提示"));
     window_->offerUnfinishedJob();
 }
 

@@ -2,6 +2,7 @@
 // file. --pages answers the page-range window of a list of more than 35 pages.
 #include "cli/cli_host.h"
 #include "cli/commands.h"
+#include "cli/rule_faults.h"
 #include "cli/terminal_collect_host.h"
 #include "collect/listing_collector.h"
 #include "files/file_read.h"
@@ -69,6 +70,8 @@ int runCollect(const std::string& home, const CollectArguments& args) {
     const auto session = openProgramSession(home);
     if (!session->warning.empty())
         std::cerr << session->warning;
+    if (reportRuleFaults(session->ruleFaults))
+        return exitRefused;
     const RequestTracing tracing(session->log);
 
     static const std::map<std::string, CollectMode> modes{{"item", CollectMode::SingleItem},
@@ -76,6 +79,7 @@ int runCollect(const std::string& home, const CollectArguments& args) {
                                                           {"shop", CollectMode::Shop}};
     TerminalCollectHost host(pages, session->log);
     ListingCollector collector(session->list, host, session->hosts, session->web);
+    collector.setRules(session->rules);
     collector.setMode(modes.at(args.mode));
     if (collector.mode() == CollectMode::SingleItem) {
         std::string pasted;

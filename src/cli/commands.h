@@ -25,5 +25,7 @@ void registerCopyCommand(CLI::App& app, const std::string& home, int& exitCode);
 void registerCollectCommand(CLI::App& app, const std::string& home, int& exitCode);
 void registerDemoCommand(CLI::App& app, int& exitCode);
 void registerCheckCommand(CLI::App& app, int& exitCode);
+void registerRulesCommand(CLI::App& app, const std::string& home, int& exitCode);
+void registerInspectCommand(CLI::App& app, const std::string& home, int& exitCode);
 
 } // namespace caskwell

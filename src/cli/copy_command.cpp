@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/progress_bar.h"
 #include "cli/resume_flag.h"
+#include "cli/rule_faults.h"
 #include "cli/run_options_flags.h"
 #include "cli/stop_signals.h"
 #include "job/copy_job.h"
@@ -147,6 +148,8 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     const auto session = openProgramSession(home);
     if (!session->warning.empty())
         std::cerr << session->warning;
+    if (reportRuleFaults(session->ruleFaults))
+        return exitRefused;
     const RequestTracing tracing(session->log);
 
     std::string refusal;
@@ -170,6 +173,7 @@ int runCopy(const std::string& home, const CopyArguments& args) {
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
     job.setPackagePath(savePath);
+    job.setRunHeading([&session] { return session->rules->summary(); });
     job.setResumeQuestion(resumeQuestionFromFlags(args.resume, args.discard));
     job.setExistingPackageQuestion(existingPackageQuestionFromFlags(args.append, args.overwrite));
     StopSignals signals;

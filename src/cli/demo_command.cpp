@@ -61,6 +61,7 @@ int runDemo() {
     CopyJob job(host, session->list, session->settings, session->runOptions,
                 session->itemEngines());
     job.setPackagePath(package.string());
+    job.setRunHeading([&session] { return session->rules->summary(); });
     if (!job.start())
         return exitFailed;
     job.waitUntilIdle();

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     caskwell::registerCollectCommand(app, home, exitCode);
     caskwell::registerDemoCommand(app, exitCode);
     caskwell::registerCheckCommand(app, exitCode);
+    caskwell::registerRulesCommand(app, home, exitCode);
+    caskwell::registerInspectCommand(app, home, exitCode);
     app.add_subcommand("help", "print this help and exit")->callback([&app] {
         std::cout << app.get_formatter()->make_help(&app, app.get_name(),
                                                     CLI::AppFormatMode::Normal);

@@ -1,24 +1,20 @@
 #include "collect/first_page.h"
 
 #include "text/numbers.h"
-#include "text/text_search.h"
 #include "text/text_split.h"
 
 #include <initializer_list>
-#include <utility>
 
 namespace caskwell {
 
 namespace {
 
-using Markers = std::pair<std::string_view, std::string_view>;
-
-// The first non-empty text between a pair of markers, letter case ignored; `trimmed` texts
-// count as empty when they hold only spaces.
-std::string firstBetween(std::string_view page, std::initializer_list<Markers> markers,
-                         bool trimmed) {
-    for (const auto& [left, right] : markers) {
-        std::string text = textBetween(page, left, right, 0, true);
+// The first non-empty value of the rules, in turn; `trimmed` values count as empty when they
+// hold only spaces.
+std::string firstFound(const PageRules& rules, std::string_view page,
+                       std::initializer_list<RuleId> ids, bool trimmed) {
+    for (const RuleId id : ids) {
+        std::string text = rules[id].value(page);
         if (trimmed)
             text = trimText(text);
         if (!text.empty())
@@ -26,13 +22,6 @@ std::string firstBetween(std::string_view page, std::initializer_list<Markers> m
     }
     return {};
 }
-
-constexpr Markers offerCount{"offer-count\">", "</em>条"};
-constexpr Markers searchedCount{"共搜索到<em>", "</span></em>个符合条件的产品"};
-constexpr Markers shopItemCount{"erinfo_wplist\">", "条</a>"};
-constexpr Markers plainPageCount{"<em class=page-count>", "</em>页"};
-constexpr Markers quotedPageCount{"<em class=\"page-count\">", "</em>页"};
-constexpr Markers shopPageLength{"<b class=ui-page-s-len>", "</b>"};
 
 // A page count that does not read as a number means one page, unless the page says it found
 // no items at all.
@@ -49,16 +38,19 @@ FirstPageCounts counts(std::string itemCount, std::string pageCount, std::string
 
 } // namespace
 
-FirstPageCounts listFirstPageCounts(std::string_view page) {
-    return counts(firstBetween(page, {offerCount, searchedCount}, true),
-                  firstBetween(page, {plainPageCount, quotedPageCount}, false),
-                  firstBetween(page, {searchedCount}, true));
+FirstPageCounts listFirstPageCounts(const PageRules& rules, std::string_view page) {
+    using enum RuleId;
+    return counts(firstFound(rules, page, {listOfferCount, listSearchedCount}, true),
+                  firstFound(rules, page, {listPageCount, listPageCountQuoted}, false),
+                  firstFound(rules, page, {listSearchedCount}, true));
 }
 
-FirstPageCounts shopFirstPageCounts(std::string_view page) {
-    return counts(firstBetween(page, {offerCount, shopItemCount}, true),
-                  firstBetween(page, {plainPageCount, shopPageLength, quotedPageCount}, false),
-                  firstBetween(page, {shopItemCount}, true));
+FirstPageCounts shopFirstPageCounts(const PageRules& rules, std::string_view page) {
+    using enum RuleId;
+    return counts(
+        firstFound(rules, page, {shopOfferCount, shopItemCount}, true),
+        firstFound(rules, page, {shopPageCount, shopPageLength, shopPageCountQuoted}, false),
+        firstFound(rules, page, {shopItemCount}, true));
 }
 
 } // namespace caskwell

@@ -2,6 +2,8 @@
 // What the first page of a list or a shop's offer list says about its size. Shop pages and
 // search pages show their counts in different places, so each has its own reading.
 
+#include "rules/page_rules.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,7 @@ struct FirstPageCounts {
     bool empty = false;    // no page count and an item count of exactly "0": nothing to read
 };
 
-FirstPageCounts listFirstPageCounts(std::string_view page);
-FirstPageCounts shopFirstPageCounts(std::string_view page);
+FirstPageCounts listFirstPageCounts(const PageRules& rules, std::string_view page);
+FirstPageCounts shopFirstPageCounts(const PageRules& rules, std::string_view page);
 
 } // namespace caskwell

@@ -1,27 +1,26 @@
 #include "collect/list_page.h"
 
+#include "regex/regex_search.h"
+#include "regex/regex_subject.h"
 #include "text/text_search.h"
+
+#include <array>
 
 namespace caskwell {
 
 namespace {
 
-struct LayoutPatterns {
-    std::string_view items;
-    std::string_view prices;
+struct Layout {
+    RuleId items;
+    RuleId prices;
 };
 
 // In order: the plain shop, the "旺铺" shop, the shop street and the new Tmall-style pages.
-constexpr std::array<LayoutPatterns, 4> layoutPatterns{{
-    {"class=title.*? href=\"(.*?)\" target=_blank>(.*?)</A>.*?\r\n<DIV class=attributes",
-     ">￥</span> <em>(.*?)</em>"},
-    {"class=title [\\s\\S]*? href=\"(.*?)\" target=_blank>(.*?)</A>.*?\r\n<DIV class=attributes>",
-     ">￥</span> <em>(.*?)</em>"},
-    {"\n<div class=\"image\">\\s*?<a href=\"(.*?)\" title=\"(.*?)\" target=\"_blank\">",
-     "\">&yen;</span>\n        \t<em>(.*?)</em>"},
-    {"class=\"title\">\n[\\s\\S]*? href=\"(.*?)\" target=\"_blank\">(.*?)</A>[\\s\\S]*?<div "
-     "class=\"attributes\">",
-     ">￥</span>\n        \t<em>(.*?)</em>"},
+constexpr std::array<Layout, 4> layouts{{
+    {RuleId::listItemsPlainShop, RuleId::listPricesPlainShop},
+    {RuleId::listItemsWangpu, RuleId::listPricesWangpu},
+    {RuleId::listItemsShopStreet, RuleId::listPricesShopStreet},
+    {RuleId::listItemsNew, RuleId::listPricesNew},
 }};
 
 } // namespace
@@ -50,31 +49,34 @@ std::string listPageAddress(CollectMode mode, const CrawlState& state, int page)
     return {};
 }
 
-ListPageReader::ListPageReader() {
-    for (std::size_t i = 0; i < layouts_.size(); ++i) {
-        layouts_[i].items.compile(layoutPatterns[i].items, false);
-        layouts_[i].prices.compile(layoutPatterns[i].prices, false);
-    }
-}
+ListPageReader::ListPageReader(const PageRules& rules) : rules_(rules) {}
 
 std::vector<ItemEntry> ListPageReader::read(std::string_view page) const {
-    if (const std::size_t pager = page.find("分页器&quot"); pager != std::string_view::npos)
+    if (const std::size_t pager = rules_[RuleId::listPager].find(page);
+        pager != std::string_view::npos)
         page = page.substr(0, pager);
-    for (const Layout& layout : layouts_) {
-        const std::vector<RegexMatchRecord> items = layout.items.searchAll(page);
+    const RegexSubject subject(page);
+    for (const Layout& layout : layouts) {
+        const PageRule& itemRule = rules_[layout.items];
+        const std::vector<RegexMatchRecord> items = itemRule.search(subject);
         if (items.empty())
             continue;
-        const std::vector<RegexMatchRecord> prices = layout.prices.searchAll(page);
+        const PageRule& priceRule = rules_[layout.prices];
+        const std::vector<RegexMatchRecord> prices = priceRule.search(subject);
+        const int addressGroup = itemRule.group("address");
+        const int titleGroup = itemRule.group("title");
+        const int priceGroup = priceRule.group("value");
         std::vector<ItemEntry> entries;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::string address = RegexSearch::groupText(items[i], page, 1);
-            std::string offerId = textBetween(address, "offer/", ".html");
+            const std::string address = RegexSearch::groupText(items[i], page, addressGroup);
+            std::string offerId = rules_[RuleId::listOfferIdInAddress].value(address);
             if (!isOfferId(offerId))
                 continue;
-            entries.push_back(
-                {RegexSearch::groupText(items[i], page, 2),
-                 i < prices.size() ? RegexSearch::groupText(prices[i], page, 1) : std::string(),
-                 address, std::move(offerId)});
+            entries.push_back({RegexSearch::groupText(items[i], page, titleGroup),
+                               i < prices.size()
+                                   ? RegexSearch::groupText(prices[i], page, priceGroup)
+                                   : std::string(),
+                               address, std::move(offerId)});
         }
         return entries;
     }

@@ -5,9 +5,8 @@
 
 #include "collect/collect_state.h"
 #include "job/item_list.h"
-#include "regex/regex_search.h"
+#include "rules/page_rules.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +19,8 @@ std::string listPageAddress(CollectMode mode, const CrawlState& state, int page)
 
 class ListPageReader {
 public:
-    ListPageReader();
+    // `rules` must outlive the reader.
+    explicit ListPageReader(const PageRules& rules);
 
     // The items of a page with their titles, prices, addresses and offer ids, in page order.
     // Nothing after the pager's "分页器&quot" is read. Prices go with items by position; an
@@ -29,11 +29,7 @@ public:
     std::vector<ItemEntry> read(std::string_view page) const;
 
 private:
-    struct Layout {
-        RegexSearch items; // group 1: the item address, group 2: its title
-        RegexSearch prices;
-    };
-    std::array<Layout, 4> layouts_;
+    const PageRules& rules_;
 };
 
 } // namespace caskwell

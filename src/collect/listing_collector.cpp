@@ -8,7 +8,6 @@
 #include "result/outcome_words.h"
 #include "text/gbk_codec.h"
 #include "text/log_time.h"
-#include "text/text_search.h"
 #include "text/text_split.h"
 #include "web/request_gate.h"
 
@@ -104,11 +103,11 @@ void ListingCollector::collectItems(std::string_view addressBox) {
             return;
         ++progress.done;
         const std::string page = pageText(download.body);
-        std::string offerId = textBetween(page, "offer_id:\"", "\",", 0, true);
+        std::string offerId = (*rules_)[RuleId::itemOfferId].value(page);
         if (isOfferId(offerId)) {
-            std::string title = textBetween(page, "<title>", "</title>", 0, true);
+            std::string title = (*rules_)[RuleId::itemPageTitle].value(page);
             if (title.empty())
-                title = textBetween(page, "<title >", "</title>", 0, true);
+                title = (*rules_)[RuleId::itemPageTitleSpaced].value(page);
             if (!trimText(title).empty()) {
                 if (appendNew({std::move(title), {}, address, std::move(offerId)}))
                     host_.setItemCount(list_.size());
@@ -139,7 +138,7 @@ void ListingCollector::collectList(std::string_view address) {
         return;
     }
     state_.shopHost = addressHost(address);
-    const FirstPageCounts counts = listFirstPageCounts(page);
+    const FirstPageCounts counts = listFirstPageCounts(*rules_, page);
     log("  共搜索到：" + counts.itemCount + " 个商品\r\n");
     if (counts.empty) {
         log(collecttext::nothingInCategory);
@@ -164,7 +163,7 @@ void ListingCollector::collectShop(std::string_view address) {
                           : notReadLine(download));
         return;
     }
-    const FirstPageCounts counts = shopFirstPageCounts(page);
+    const FirstPageCounts counts = shopFirstPageCounts(*rules_, page);
     log("  共搜索到：" + counts.itemCount + " 个商品\r\n");
     if (counts.empty) {
         log(collecttext::nothingInCategory);
@@ -189,7 +188,7 @@ void ListingCollector::readPages(const std::string& pageCount) {
 }
 
 void ListingCollector::crawlPages(int workerNumber) {
-    const ListPageReader reader;
+    const ListPageReader reader(*rules_);
     const std::string worker = "  线程：" + std::to_string(workerNumber);
     const int startedAt = state_.pagesDone;
     CollectProgress progress{CollectProgress::Unit::Pages, 0, state_.lastPage - startedAt,

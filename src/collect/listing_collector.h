@@ -6,8 +6,10 @@
 #include "collect/collect_state.h"
 #include "config/service_hosts.h"
 #include "job/item_list.h"
+#include "rules/page_rules.h"
 #include "web/web.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -19,6 +21,9 @@ public:
     // `list`, `host`, `hosts` and `web` (what the pages are read through) must outlive the
     // collector.
     ListingCollector(ItemList& list, CollectHost& host, const ServiceHosts& hosts, Web& web);
+
+    // The page rules the pages are read with; the shipped ones unless set.
+    void setRules(std::shared_ptr<const PageRules> rules) { rules_ = std::move(rules); }
 
     CollectMode mode() const { return mode_; }
     void setMode(CollectMode mode) { mode_ = mode; }
@@ -55,6 +60,7 @@ private:
     CollectHost& host_;
     const ServiceHosts& hosts_;
     Web& web_;
+    std::shared_ptr<const PageRules> rules_ = shippedRules();
     CollectMode mode_ = CollectMode::None;
     std::string pastedLines_;
     CrawlState state_;

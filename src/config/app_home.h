@@ -48,6 +48,8 @@ public:
     std::filesystem::path optionsFolder() const { return config_ / "options"; }
     std::filesystem::path optionsFile() const { return optionsFolder() / "options.ini"; }
     std::filesystem::path servicesFile() const { return optionsFolder() / "services.ini"; }
+    // The user's page rules, beside options/.
+    std::filesystem::path rulesFile() const { return config_ / "rules.ini"; }
     std::filesystem::path cookieFile() const { return data_ / "cookies.txt"; }
     std::filesystem::path browserFolder() const { return data_ / "browser"; }
     std::filesystem::path spreadsheetFile() const { return cache_ / "temp.xlsx"; }

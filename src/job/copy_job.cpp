@@ -222,6 +222,8 @@ bool CopyJob::start() {
         return false;
     }
 
+    if (runHeading_)
+        host_.appendLog(logTime() + "  " + runHeading_() + "\r\n");
     list_.removeEmptyIds();
     const std::size_t itemCount = list_.size();
     host_.appendLog(logTime() + "  去除空ID宝贝【实际宝贝数量为" + std::to_string(itemCount) +

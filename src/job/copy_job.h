@@ -69,6 +69,10 @@ public:
         existingPackageQuestion_ = std::move(question);
     }
 
+    // The words the log of every run that starts begins with (what the run reads pages with),
+    // asked at each start; none: the log begins with the job's own lines.
+    void setRunHeading(std::function<std::string()> heading) { runHeading_ = std::move(heading); }
+
     // Where the next run writes its package; none lets that run make a time-stamped path on the
     // desktop. A run that wrote its package to such a path leaves none chosen; a chosen path, and
     // one whose package could not be written, stays.
@@ -132,6 +136,7 @@ private:
     ResumeQuestion resumeQuestion_;
     ExistingPackageQuestion existingPackageQuestion_;
     bool resumeWithRecordedOptions_ = false;
+    std::function<std::string()> runHeading_;
 
     std::shared_ptr<Run> run_;
     std::vector<std::thread> workers_;

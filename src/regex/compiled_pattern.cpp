@@ -120,6 +120,14 @@ public:
     std::optional<std::vector<RegexMatchRecord>> findAll(const RegexSubject& subject, bool global,
                                                          bool shortcut) const;
 
+    int groupNumber(std::string_view name) const {
+        const std::string terminated(name);
+        const int number = pcre2_substring_number_from_name(code_.get(), bytesOf(terminated));
+        return number > 0 ? number : 0;
+    }
+
+    int groups() const { return static_cast<int>(groups_) - 1; }
+
 private:
     struct Search {
         std::string_view subject;
@@ -220,15 +228,41 @@ CompiledPattern::findAll(const RegexSubject& subject, bool global, bool shortcut
     return matches;
 }
 
-SharedPattern compilePattern(std::string_view pattern, PatternFlags flags) try {
-    const bool dotAll = flags.dialect == RegexDialect::perl;
+namespace {
+
+std::uint32_t compileOptions(PatternFlags flags) {
     std::uint32_t options = PCRE2_UTF | PCRE2_UCP;
     if (flags.ignoreCase)
         options |= PCRE2_CASELESS;
     // Without `multiline`, "$" is the end of the text only, not also before a last line break.
     options |= flags.multiline ? PCRE2_MULTILINE : PCRE2_DOLLAR_ENDONLY;
-    if (dotAll)
+    if (flags.dialect == RegexDialect::perl)
         options |= PCRE2_DOTALL;
+    return options;
+}
+
+} // namespace
+
+std::string compileError(std::string_view pattern, PatternFlags flags) {
+    if (pattern.size() > longestPattern)
+        return "longer than " + std::to_string(longestPattern) + " bytes";
+    const std::string translated = translatePattern(pattern, flags.dialect);
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    const Code code(pcre2_compile(bytesOf(translated), translated.size(), compileOptions(flags),
+                                  &error, &offset,
+                                  const_cast<pcre2_compile_context*>(compileContext())));
+    if (code)
+        return {};
+    PCRE2_UCHAR message[256] = {};
+    pcre2_get_error_message(error, message, sizeof message);
+    return std::string(reinterpret_cast<const char*>(message)) + " (at offset " +
+           std::to_string(offset) + ")";
+}
+
+SharedPattern compilePattern(std::string_view pattern, PatternFlags flags) try {
+    const bool dotAll = flags.dialect == RegexDialect::perl;
+    const std::uint32_t options = compileOptions(flags);
     if (pattern.size() > longestPattern)
         return nullptr;
     const std::string translated = translatePattern(pattern, flags.dialect);
@@ -247,6 +281,16 @@ SharedPattern compilePattern(std::string_view pattern, PatternFlags flags) try {
 } catch (...) {
     // Memory: there is no pattern.
     return nullptr;
+}
+
+int namedGroupNumber(const CompiledPattern& pattern, std::string_view name) try {
+    return pattern.groupNumber(name);
+} catch (...) {
+    return 0;
+}
+
+int groupCount(const CompiledPattern& pattern) {
+    return pattern.groups();
 }
 
 std::optional<std::vector<RegexMatchRecord>>

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,16 @@ using SharedPattern = std::shared_ptr<const CompiledPattern>;
 
 // `pattern` compiled with `flags`; null when it is invalid or longer than 64 KB.
 SharedPattern compilePattern(std::string_view pattern, PatternFlags flags);
+
+// Why `pattern` does not compile with `flags` (the engine's words and the character offset);
+// empty when it compiles.
+std::string compileError(std::string_view pattern, PatternFlags flags);
+
+// The number of the group named `name`, 0 when the pattern has none of that name.
+int namedGroupNumber(const CompiledPattern& pattern, std::string_view name);
+
+// How many numbered groups the pattern has (group 0, the whole match, not counted).
+int groupCount(const CompiledPattern& pattern);
 
 // The non-overlapping matches of `pattern` in `subject`, left to right; only the first unless
 // `global`. Each search resumes where the previous match ended; after an empty match the next one

@@ -86,6 +86,34 @@ public:
     }
 
 private:
+    // The length of the group opening at at_: "(", "(?:", or a named group "(?<name>",
+    // "(?P<name>", "(?'name'"; 0 for any other "(?" or "(*" construct.
+    std::size_t groupOpening() const {
+        const std::string_view rest = p_.substr(at_);
+        if (rest.size() < 2 || (rest[1] != '?' && rest[1] != '*'))
+            return 1;
+        if (rest.starts_with("(?:"))
+            return 3;
+        std::size_t nameStart = 0;
+        char close = '>';
+        if (rest.starts_with("(?P<"))
+            nameStart = 4;
+        else if (rest.starts_with("(?<"))
+            nameStart = 3;
+        else if (rest.starts_with("(?'")) {
+            nameStart = 3;
+            close = '\'';
+        } else
+            return 0;
+        std::size_t end = nameStart;
+        while (end < rest.size() && (isAsciiAlnum(rest[end]) || rest[end] == '_'))
+            ++end;
+        if (end == nameStart || end >= rest.size() || rest[end] != close ||
+            isDigit(rest[nameStart]))
+            return 0;
+        return end + 1;
+    }
+
     // False when the pattern holds something this reader does not understand.
     bool step() {
         const char c = p_[at_];
@@ -94,14 +122,16 @@ private:
             return escape();
         case '[':
             return characterClass();
-        case '(':
-            if (at_ + 1 < p_.size() && (p_[at_ + 1] == '?' || p_[at_ + 1] == '*'))
+        case '(': {
+            const std::size_t opening = groupOpening();
+            if (opening == 0)
                 return false;
             if (depth_ == 0)
                 otherAtom();
             ++depth_;
-            ++at_;
+            at_ += opening;
             return true;
+        }
         case ')':
             if (depth_ == 0)
                 return false;

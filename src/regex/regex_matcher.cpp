@@ -38,6 +38,14 @@ bool RegexMatcher::compile(std::string_view pattern, bool ignoreCase, bool multi
     return state_->pattern != nullptr;
 }
 
+void RegexMatcher::use(SharedPattern pattern, bool global) {
+    if (!state_)
+        state_ = std::make_unique<State>();
+    state_->matches.clear();
+    state_->global = global;
+    state_->pattern = std::move(pattern);
+}
+
 int RegexMatcher::execute(std::string_view subject) {
     return execute(RegexSubject(subject));
 }

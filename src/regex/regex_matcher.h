@@ -7,6 +7,7 @@
 // 0, empty texts and an empty replacement result; nothing escapes as an exception. A pattern
 // text is compiled once per process and shared, so compiling one again is cheap.
 
+#include "regex/compiled_pattern.h"
 #include "regex/regex_subject.h"
 
 #include <memory>
@@ -26,6 +27,10 @@ public:
     // wrong makes one that long). Discards the previous matches.
     bool compile(std::string_view pattern, bool ignoreCase = true, bool multiline = true,
                  bool global = true);
+
+    // Takes a pattern compiled beforehand with the flags this matcher compiles with (the
+    // scripting dialect); null leaves the matcher without a pattern. Discards the matches.
+    void use(SharedPattern pattern, bool global = true);
 
     // Runs the pattern over `subject` and keeps the matches; returns their count (0 when the
     // pattern is missing or the run fails).

@@ -20,6 +20,9 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
     if (!ensureOptionsFile(home))
         warning += "无法创建配置文件：" + home.optionsFile().string() + "\n";
     loadOptions(home, session->settings);
+    LoadedRules rules = loadRules(home.rulesFile());
+    session->rules = std::move(rules.rules);
+    session->ruleFaults = std::move(rules.faults);
     session->runOptions.mend = loadMendOption(home);
     session->hosts = loadServiceHosts(home);
     session->pacing = loadPacingSettings(home, warning);
@@ -40,7 +43,9 @@ std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument
 }
 
 RunContext ProgramSession::runContext() {
-    return {hosts, home, brandWords, &categories, catalogues.get(), &web};
+    RunContext context{hosts, home, brandWords, &categories, catalogues.get(), &web};
+    context.rules = rules;
+    return context;
 }
 
 ItemEngineFactory ProgramSession::itemEngines() {

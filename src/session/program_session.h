@@ -13,6 +13,7 @@
 #include "engine/run_context.h"
 #include "job/item_engine.h"
 #include "job/item_list.h"
+#include "rules/page_rules.h"
 #include "session/day_log.h"
 #include "session/pacing_settings.h"
 #include "web/web.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace caskwell {
 
@@ -44,6 +46,10 @@ struct ProgramSession {
     // Fetched by the host at start-up, before any job can start; empty until then.
     BrandWordList brandWords;
     std::string warning; // what could not be set up, for the user; empty when all went well
+    // The page rules in force: the shipped ones with the user's rules file in their place.
+    std::shared_ptr<const PageRules> rules = shippedRules();
+    // The rules of the user's file that were refused (each keeps its shipped text).
+    std::vector<RulesFileFault> ruleFaults;
 
     RunContext runContext();
     // The engines of a copy job's workers, built from the session as it is when a run starts;
@@ -52,9 +58,9 @@ struct ProgramSession {
 };
 
 // Opens the home (`--home`, else $CASKWELL_HOME, else the XDG default), makes sure the options
-// file exists and loads it, reads the service hosts, attaches the cookie file to the shared
-// cookie store and trusts the extra certificate file. Problems that leave the program usable
-// are reported in `warning`.
+// file exists and loads it, reads the user's page rules, reads the service hosts, attaches the
+// cookie file to the shared cookie store and trusts the extra certificate file. Problems that leave
+// the program usable are reported in `warning`.
 std::unique_ptr<ProgramSession> openProgramSession(std::string_view homeArgument);
 
 } // namespace caskwell

@@ -1,5 +1,6 @@
 #include "collect/list_address.h"
 #include "collect/list_page.h"
+#include "rules/page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST(ListPageReader, TakesOnlyItemsWhoseAddressNamesAnOfferId) {
                              item("http://s.example/offer/.html", "丙") +
                              item("http://s.example/offer/4a.html", "丁") +
                              item("http://s.example/offer/456.html", "戊");
-    const std::vector<ItemEntry> entries = ListPageReader().read(page);
+    const std::vector<ItemEntry> entries = ListPageReader(*shippedRules()).read(page);
     EXPECT_EQ(entries,
               (std::vector<ItemEntry>{{"甲", "", "http://s.example/offer/123.html", "123"},
                                       {"戊", "", "http://s.example/offer/456.html", "456"}}));

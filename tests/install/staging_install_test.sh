@@ -22,7 +22,7 @@ fail() {
 
 app_id=org.caskwell.Caskwell
 expected=(bin/caskwell-cli lib/caskwell/caskwell-market share/caskwell/category_names.txt
-  share/man/man1/caskwell-cli.1.gz share/man/man1/caskwell-market.1.gz
+  share/caskwell/rules.ini share/man/man1/caskwell-cli.1.gz share/man/man1/caskwell-market.1.gz
   share/doc/caskwell/copyright share/doc/caskwell/changelog.gz
   share/bash-completion/completions/caskwell-cli share/zsh/vendor-completions/_caskwell-cli)
 if [ "$with_app" = 1 ]; then

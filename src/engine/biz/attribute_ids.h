@@ -4,6 +4,7 @@
 // standard-product levels asked for on the way.
 
 #include "engine/biz/attribute_text.h"
+#include "rules/page_rules.h"
 
 #include <functional>
 #include <string>
@@ -15,17 +16,12 @@ namespace caskwell {
 // "F%3AX%3EF2%3AX2") and gives the answer as text; empty when the request failed.
 using LevelRequest = std::function<std::string(std::string_view pathValues)>;
 
-// The offer-publishing answer's attribute definition (HTML-escaped JSON) whose name is exactly
-// `name`: group 1 its list of child attribute ids, the text between its "[" and "]"; group 2 its
-// id.
-std::string definitionPattern(std::string_view name);
-
 // The attribute text with every item whose id was found written as ""id"":""value"" (quotes
 // doubled for the package's quoted field) and every other item dropped; the joined parts of a
 // value are separated by "，" again. `spuText` starts as the offer-publishing answer; every
 // standard-product answer is appended to it, and the ids of items the answer did not know are
 // looked up in the whole text afterwards.
-std::string attributeIdText(const AttributeText& attributes, std::string& spuText,
-                            const LevelRequest& requestLevels);
+std::string attributeIdText(const PageRules& rules, const AttributeText& attributes,
+                            std::string& spuText, const LevelRequest& requestLevels);
 
 } // namespace caskwell

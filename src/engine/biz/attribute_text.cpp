@@ -24,10 +24,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> attribute
 
 } // namespace
 
-AttributeText attributeText(std::string_view pageText) {
+AttributeText attributeText(const PageRules& rules, std::string_view pageText) {
     // The end mark gives the last value a "，" to end on while it is joined.
     constexpr std::string_view endMark = "，#2#1#";
-    std::string text = textBetween(pageText, "详细页面。", "。我们还为") + std::string(endMark);
+    std::string text = rules[RuleId::itemAttributes].value(pageText) + std::string(endMark);
     RegexSearch join;
     join.compile("(:.[^:]*?)(，)(.[^:]*?，)");
     for (int pass = 0; pass < joiningPasses; ++pass)

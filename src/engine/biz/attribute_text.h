@@ -2,6 +2,8 @@
 // The item's attributes as the Business Assistant path works on them: the page's attribute text
 // with the parts of a value joined, cut into items of name ":" value.
 
+#include "rules/page_rules.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,7 @@ struct AttributeText {
 // The attribute text between the page's title line and its closing sentence. A value of up to
 // four parts separated by "，" becomes one item (its parts joined by "#1#"); entities and ASCII
 // commas are turned into the characters the Business Assistant takes.
-AttributeText attributeText(std::string_view pageText);
+AttributeText attributeText(const PageRules& rules, std::string_view pageText);
 
 struct AttributeItem {
     std::string name;  // before the first ":"

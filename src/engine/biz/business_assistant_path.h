@@ -15,7 +15,7 @@ namespace caskwell {
 
 // The page's wholesale category id; a value that is not all digits counts as none, so that a
 // page cannot add fields to the requests the id is sent in.
-std::string pageCategoryId(std::string_view pageText);
+std::string pageCategoryId(const PageRules& rules, std::string_view pageText);
 
 // Fills work.categoryId, record.num and the Business Assistant columns of work.record.
 // Requests to a service whose host is empty are not made. Logs nothing: the post carries the

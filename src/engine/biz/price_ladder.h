@@ -1,6 +1,8 @@
 #pragma once
 // The item's price ladder and the attribute object of the Business Assistant package.
 
+#include "rules/page_rules.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,11 +18,11 @@ struct PriceLadder {
 
 // The ladder of the page's price-range list, else of its data-range elements, else the minimum
 // quantity with the shown price. Empty when the page has none of them.
-PriceLadder priceLadder(std::string_view pageText);
+PriceLadder priceLadder(const PageRules& rules, std::string_view pageText);
 
 // The attribute object: the keyed attributes, then 4341 with the ladder, 1459 with the page's
 // unit and 8021 with the page's price cell, in braces, its quotes doubled.
-std::string productFeatureList(std::string_view attributeIdText, std::string_view ladder,
-                               std::string_view pageText);
+std::string productFeatureList(const PageRules& rules, std::string_view attributeIdText,
+                               std::string_view ladder, std::string_view pageText);
 
 } // namespace caskwell

@@ -39,8 +39,9 @@ int findAttribute(RegexMatcher& matcher, std::string_view featureList, std::stri
 
 } // namespace
 
-std::string skuArray(std::string_view pageText, std::string_view productFeatureList) {
-    const std::string mapBody = textBetween(pageText, "skuMap#引号:{", "}}");
+std::string skuArray(const PageRules& rules, std::string_view pageText,
+                     std::string_view productFeatureList) {
+    const std::string mapBody = rules[RuleId::itemSkuMap].value(pageText);
     if (mapBody.empty())
         return {};
     std::string s = skuObjects(mapBody);
@@ -74,24 +75,27 @@ std::string skuArray(std::string_view pageText, std::string_view productFeatureL
     return replaceAll(s, "\"", "\"\"");
 }
 
-std::string skuPictures(const RegexSubject& page, std::string_view spuText) {
+std::string skuPictures(const PageRules& rules, const RegexSubject& page,
+                        std::string_view spuText) {
+    const PageRule& pictureRule = rules[RuleId::itemSkuPicture];
     RegexMatcher picture;
-    picture.compile(R"re((img.*?)","name":"(.*?)"})re");
-    const int count = picture.execute(page);
+    const int count = pictureRule.execute(picture, page);
     if (count == 0)
         return {};
+    const int name = pictureRule.group("name");
+    const int address = pictureRule.group("address");
     std::string list;
     for (int i = 1; i <= count; ++i)
-        list = "{\"\"" + picture.submatch(i, 2) + "\"\":\"\"" + picture.submatch(i, 1) + "\"\"}," +
-               list;
+        list = "{\"\"" + picture.submatch(i, name) + "\"\":\"\"" + picture.submatch(i, address) +
+               "\"\"}," + list;
 
+    const PageRule& property = rules[RuleId::itemSkuPictureProperty];
     RegexMatcher lookup;
-    lookup.compile(R"re(imageUrl.*?prop":"(.*?)")re");
-    lookup.execute(page);
-    const std::string saleAttribute = lookup.submatch(1, 1);
-    lookup.compile(definitionPattern(saleAttribute));
-    lookup.execute(spuText);
-    return "{\"\"" + lookup.submatch(1, 2) + "\"\":[" + list + "]}";
+    property.execute(lookup, page);
+    const std::string saleAttribute = lookup.submatch(1, property.group("value"));
+    const PageRule& definition = rules[RuleId::bizAttributeDefinition];
+    definition.execute(lookup, RegexSubject(spuText), {{"name", regexEscape(saleAttribute)}});
+    return "{\"\"" + lookup.submatch(1, definition.group("id")) + "\"\":[" + list + "]}";
 }
 
 } // namespace caskwell

@@ -9,6 +9,7 @@
 #include "engine/run_context.h"
 #include "regex/regex_matcher.h"
 #include "regex/regex_subject.h"
+#include "text/regex_escape.h"
 #include "text/text_search.h"
 #include "text/text_split.h"
 
@@ -48,8 +49,9 @@ struct Identification {
 
 class AttributeMapper {
 public:
-    AttributeMapper(ItemWork& work, const AttributeMappingChoices& choices, std::mt19937& generator)
-        : work_(work), choices_(choices), generator_(generator) {}
+    AttributeMapper(const PageRules& rules, ItemWork& work, const AttributeMappingChoices& choices,
+                    std::mt19937& generator)
+        : rules_(rules), work_(work), choices_(choices), generator_(generator) {}
 
     void run() {
         prepare();
@@ -107,37 +109,56 @@ private:
         return EntryStep::done;
     }
 
-    int runOverCatalogue(RegexMatcher& matcher, const std::string& pattern) {
-        matcher.compile(pattern);
-        return matcher.execute(*catalogue_);
+    // The rule run over the catalogue by `matcher`; its placeholders are filled with the texts
+    // given, made literal.
+    int runOverCatalogue(RegexMatcher& matcher, RuleId id, Placeholders placeholders) {
+        return rules_[id].execute(matcher, *catalogue_, placeholders);
+    }
+
+    // The first match's text of a group of the rule `id` that `matcher` ran last.
+    std::string found(const RegexMatcher& matcher, RuleId id, std::string_view group) const {
+        return matcher.submatch(1, rules_[id].group(group));
     }
 
     Identification identify(const std::string& name, const std::string& value) {
-        const int valueMatches = runOverCatalogue(values_, valueAndNamePattern(value, name));
-        Identification id{values_.submatch(1, 1), values_.submatch(1, 2)};
+        const std::string literalName = escapeForPattern(name);
+        const std::string literalValue = escapeForPattern(value);
+        const int valueMatches = runOverCatalogue(values_, RuleId::catalogueValueAndName,
+                                                  {{"value", literalValue}, {"name", literalName}});
+        Identification id{found(values_, RuleId::catalogueValueAndName, "pid"),
+                          found(values_, RuleId::catalogueValueAndName, "vid")};
         if (!id.pid.empty() && valueMatches <= 1)
             return id;
 
-        int propertyMatches = runOverCatalogue(properties_, propertyPattern(name));
+        int propertyMatches =
+            runOverCatalogue(properties_, RuleId::catalogueProperty, {{"name", literalName}});
         // The net content stands for the weight when the category has no weight property.
-        if (properties_.submatch(1, 1).empty() && name == "重量(g)")
-            propertyMatches = runOverCatalogue(properties_, propertyPattern("净含量"));
+        if (found(properties_, RuleId::catalogueProperty, "value").empty() && name == "重量(g)")
+            propertyMatches = runOverCatalogue(properties_, RuleId::catalogueProperty,
+                                               {{"name", escapeForPattern("净含量")}});
 
         // A property that exists under several parent values is the one hanging on the value
         // its parent already received.
         if (propertyMatches > 1 && name != "书名") {
-            runOverCatalogue(valueLists_, parentPropertyPattern(name));
-            const std::string parentPid = valueLists_.submatch(1, 1);
+            runOverCatalogue(valueLists_, RuleId::catalogueParentProperty, {{"name", literalName}});
+            const std::string parentPid =
+                found(valueLists_, RuleId::catalogueParentProperty, "value");
             const std::string parentVid = textBetween(w_, parentPid + ":", ";");
-            runOverCatalogue(properties_, dependentPropertyPattern(name, parentPid, parentVid));
-            const std::string pid = properties_.submatch(1, 1);
-            runOverCatalogue(values_, valueOfPropertyPattern(value, pid));
-            return {values_.submatch(1, 1), values_.submatch(1, 2)};
+            runOverCatalogue(properties_, RuleId::catalogueDependentProperty,
+                             {{"name", literalName},
+                              {"parent_pid", regexEscape(parentPid)},
+                              {"parent_vid", regexEscape(parentVid)}});
+            const std::string pid = found(properties_, RuleId::catalogueDependentProperty, "value");
+            runOverCatalogue(values_, RuleId::catalogueValueOfProperty,
+                             {{"value", literalValue}, {"pid", regexEscape(pid)}});
+            return {found(values_, RuleId::catalogueValueOfProperty, "pid"),
+                    found(values_, RuleId::catalogueValueOfProperty, "vid")};
         }
         if (propertyMatches == 1 || name == "书名") {
-            id.pid = properties_.submatch(1, 1);
-            runOverCatalogue(values_, vidOfPropertyPattern(value, id.pid));
-            id.vidPart = values_.submatch(1, 1);
+            id.pid = found(properties_, RuleId::catalogueProperty, "value");
+            runOverCatalogue(values_, RuleId::catalogueVidOfProperty,
+                             {{"value", literalValue}, {"pid", regexEscape(id.pid)}});
+            id.vidPart = found(values_, RuleId::catalogueVidOfProperty, "value");
         }
         return id;
     }
@@ -186,9 +207,11 @@ private:
     // The first standard value of `pid` that the SKU list does not use yet; empty when every
     // one is used or the property has none.
     std::string unusedStandardValue(const std::string& pid) {
-        const int count = runOverCatalogue(valueLists_, standardValuesPattern(pid));
+        const int count = runOverCatalogue(valueLists_, RuleId::catalogueStandardValues,
+                                           {{"pid", regexEscape(pid)}});
+        const int vid = rules_[RuleId::catalogueStandardValues].group("value");
         for (int k = 1; k <= count; ++k) {
-            std::string vidPart = valueLists_.submatch(k, 1);
+            std::string vidPart = valueLists_.submatch(k, vid);
             if (!contains(work_.skuText, vidPart))
                 return vidPart;
         }
@@ -258,12 +281,13 @@ private:
         record.inputValues = inputValues_;
         record.propAlias = replaceAll(propAlias_, "&mdash;", "—");
         record.input_custom_cpv = inputCustomCpv_;
-        record.location_state = textBetween(work_.pageText, "province=", ";");
-        record.location_city = textBetween(work_.pageText, "city=", "\"");
+        record.location_state = rules_[RuleId::itemProvince].value(work_.pageText);
+        record.location_city = rules_[RuleId::itemCity].value(work_.pageText);
         record.valid_thru.clear();
         record.features.clear();
     }
 
+    const PageRules& rules_;
     ItemWork& work_;
     const AttributeMappingChoices& choices_;
     std::mt19937& generator_;
@@ -282,9 +306,9 @@ private:
 
 } // namespace
 
-void mapAttributes(ItemWork& work, const AttributeMappingChoices& choices,
+void mapAttributes(const PageRules& rules, ItemWork& work, const AttributeMappingChoices& choices,
                    std::mt19937& generator) {
-    AttributeMapper(work, choices, generator).run();
+    AttributeMapper(rules, work, choices, generator).run();
 }
 
 Outcome mapAttributes(JobServices& job, const RunContext& env, ItemWork& work) {
@@ -294,7 +318,7 @@ Outcome mapAttributes(JobServices& job, const RunContext& env, ItemWork& work) {
     const AttributeMappingChoices choices{settings.attributeMapText, settings.saleValueConversion,
                                           env.options.brandOther};
     thread_local std::mt19937 generator{std::random_device{}()};
-    mapAttributes(work, choices, generator);
+    mapAttributes(*env.rules, work, choices, generator);
     return {};
 }
 

@@ -4,6 +4,7 @@
 // not know entered as the seller's own properties and values.
 
 #include "result/outcome.h"
+#include "rules/page_rules.h"
 
 #include <random>
 #include <string>
@@ -26,7 +27,8 @@ struct AttributeMappingChoices {
 // valid_thru and features of work.record; the sale-attribute entries of record.picture get
 // their ids. catalogueText keeps the changes made to it for matching (the brand value "other",
 // "鞋码" read as "尺码"). `generator` draws the custom ids.
-void mapAttributes(ItemWork& work, const AttributeMappingChoices& choices, std::mt19937& generator);
+void mapAttributes(const PageRules& rules, ItemWork& work, const AttributeMappingChoices& choices,
+                   std::mt19937& generator);
 
 // The engine phase: mapAttributes with the job's settings and run options.
 Outcome mapAttributes(JobServices& job, const RunContext& env, ItemWork& work);

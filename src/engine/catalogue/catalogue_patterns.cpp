@@ -23,42 +23,6 @@ std::string escapeForPattern(std::string_view text) {
     return replaceAll(regexEscape(text), "\\/", "\\\\\\/");
 }
 
-std::string valueAndNamePattern(std::string_view value, std::string_view name) {
-    return joined({R"(name_alias":")", escapeForPattern(value), R"(","pid":(\d*?),"prop_name":")",
-                   escapeForPattern(name), R"(","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
-}
-
-std::string propertyPattern(std::string_view name) {
-    return joined({R"(name":")", escapeForPattern(name),
-                   R"(","parent_pid":\d*?,"parent_vid":\d*?,"pid":(\d*?),)"});
-}
-
-std::string parentPropertyPattern(std::string_view name) {
-    return joined({R"(name":")", escapeForPattern(name), R"(","parent_pid":(\d*?),)"});
-}
-
-std::string dependentPropertyPattern(std::string_view name, std::string_view parentPid,
-                                     std::string_view parentVid) {
-    return joined({R"(name":")", escapeForPattern(name), R"(","parent_pid":)",
-                   regexEscape(parentPid), R"(,"parent_vid":)", regexEscape(parentVid),
-                   R"(,"pid":(\d*?),)"});
-}
-
-std::string valueOfPropertyPattern(std::string_view value, std::string_view pid) {
-    return joined({R"(name_alias":")", escapeForPattern(value), R"(","pid":()", regexEscape(pid),
-                   R"(),"prop_name":".*?","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
-}
-
-std::string vidOfPropertyPattern(std::string_view value, std::string_view pid) {
-    return joined({R"(name_alias":")", escapeForPattern(value), R"(","pid":)", regexEscape(pid),
-                   R"(,"prop_name":".*?","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
-}
-
-std::string standardValuesPattern(std::string_view pid) {
-    return joined({R"(pid":)", regexEscape(pid),
-                   R"(,"prop_name":".*?","sort_order":.*?,"status":".*?","vid"(:\d*?)})"});
-}
-
 std::optional<int> salePropertyForm(std::string_view catalogueText, std::string_view name,
                                     bool colour) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> forms = {{

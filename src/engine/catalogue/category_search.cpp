@@ -15,11 +15,12 @@ bool allDigits(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-FoundCategory searchOnce(std::string_view keyword, std::string_view uploadHost, Web& web) {
+FoundCategory searchOnce(const PageRules& rules, std::string_view keyword,
+                         std::string_view uploadHost, Web& web) {
     Download reply = web.page(categorySearchAddress(uploadHost, keyword));
     if (!reply.ok())
         return {{}, std::move(reply.outcome)};
-    return {categoryIdFromReply(pageText(reply.body)), {}};
+    return {categoryIdFromReply(rules, pageText(reply.body)), {}};
 }
 
 } // namespace
@@ -32,20 +33,20 @@ std::string categorySearchAddress(std::string_view uploadHost, std::string_view 
            percentEncode(keyword);
 }
 
-std::string categoryIdFromReply(std::string_view replyText) {
-    std::string cid = textBetween(replyText, "sid#引号:#引号", "\"");
+std::string categoryIdFromReply(const PageRules& rules, std::string_view replyText) {
+    std::string cid = rules[RuleId::catalogueCategoryId].value(replyText);
     return allDigits(cid) ? cid : std::string();
 }
 
-FoundCategory findCategoryId(std::string_view title, std::string_view categoryName,
-                             std::string_view uploadHost, Web& web) {
+FoundCategory findCategoryId(const PageRules& rules, std::string_view title,
+                             std::string_view categoryName, std::string_view uploadHost, Web& web) {
     if (uploadHost.empty())
         return {};
     const std::string withTitle =
         replaceAll(std::string(title) + std::string(categoryName), "%", "");
     for (const std::string& keyword :
          {withTitle, std::string(categoryName), textBefore(categoryName, "、")}) {
-        FoundCategory found = searchOnce(keyword, uploadHost, web);
+        FoundCategory found = searchOnce(rules, keyword, uploadHost, web);
         if (!found.cid.empty() || !found.outcome.ok())
             return found;
     }
@@ -57,8 +58,8 @@ Outcome searchCategory(JobServices& job, const RunContext& env, ItemWork& work) 
         return outcomeOf(OutcomeKind::Stopped);
     const std::string categoryName =
         env.categories == nullptr ? std::string() : env.categories->nameOf(work.categoryId);
-    FoundCategory found =
-        findCategoryId(work.record.title, categoryName, env.hosts.taobaoUploadHost, *env.web);
+    FoundCategory found = findCategoryId(*env.rules, work.record.title, categoryName,
+                                         env.hosts.taobaoUploadHost, *env.web);
     work.record.cid = std::move(found.cid);
     return std::move(found.outcome);
 }

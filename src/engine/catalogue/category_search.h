@@ -4,6 +4,7 @@
 // the name's first alternative.
 
 #include "result/outcome.h"
+#include "rules/page_rules.h"
 #include "web/web.h"
 
 #include <string>
@@ -20,7 +21,7 @@ std::string categorySearchAddress(std::string_view uploadHost, std::string_view 
 
 // The value of the reply's first "sid" member; empty when there is none or it is not all
 // digits (the id becomes part of a file name).
-std::string categoryIdFromReply(std::string_view replyText);
+std::string categoryIdFromReply(const PageRules& rules, std::string_view replyText);
 
 struct [[nodiscard]] FoundCategory {
     std::string cid;
@@ -29,8 +30,8 @@ struct [[nodiscard]] FoundCategory {
 
 // The cid the search finds for an item, trying the three keywords in turn; empty when none
 // finds one or the search service is off (empty host: nothing is asked).
-FoundCategory findCategoryId(std::string_view title, std::string_view categoryName,
-                             std::string_view uploadHost, Web& web);
+FoundCategory findCategoryId(const PageRules& rules, std::string_view title,
+                             std::string_view categoryName, std::string_view uploadHost, Web& web);
 
 // The engine phase: the cid of the item's title and wholesale category, into the record.
 Outcome searchCategory(JobServices& job, const RunContext& env, ItemWork& work);

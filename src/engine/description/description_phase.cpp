@@ -12,18 +12,18 @@ namespace {
 
 // The description of the document at `address`: the current form, else the older form from a
 // second download.
-Download downloadDescription(const std::string& address, Web& web) {
+Download downloadDescription(const PageRules& rules, const std::string& address, Web& web) {
     if (address.empty())
         return {};
     Download document = web.page(address);
     if (!document.ok())
         return document;
-    std::string description = offerDetailsDescription(bodyText(document.body));
+    std::string description = offerDetailsDescription(rules, bodyText(document.body));
     if (description.empty()) {
         document = web.page(address);
         if (!document.ok())
             return document;
-        description = legacyDescription(bodyText(document.body));
+        description = legacyDescription(rules, bodyText(document.body));
     }
     return {packageDescription(description), {}};
 }
@@ -36,7 +36,8 @@ Outcome processDescription(JobServices& job, const RunContext& env, ItemWork& wo
     job.appendLog(descriptionStartLine(task));
     if (!job.proceed())
         return outcomeOf(OutcomeKind::Stopped);
-    Download document = downloadDescription(descriptionAddress(work.pageText), *env.web);
+    Download document =
+        downloadDescription(*env.rules, descriptionAddress(*env.rules, work.pageText), *env.web);
     if (!document.ok())
         return std::move(document.outcome);
     std::string description = std::move(document.body);
@@ -50,10 +51,10 @@ Outcome processDescription(JobServices& job, const RunContext& env, ItemWork& wo
         PictureLocalizer pictures(job, task, *env.web, *env.pictureFiles,
                                   itemImageFolder(job.imageFolder(), work.record.title),
                                   buildWireless, std::move(description));
-        Outcome localized = pictures.run(PicturePattern::ImageTag);
+        Outcome localized = pictures.run(*env.rules, PicturePattern::ImageTag);
         if (localized) {
             wireless = wirelessDescription(pictures.wirelessTags());
-            localized = pictures.run(PicturePattern::Background);
+            localized = pictures.run(*env.rules, PicturePattern::Background);
         }
         const auto& files = pictures.usedFiles();
         work.imageFiles.insert(work.imageFiles.end(), files.begin(), files.end());

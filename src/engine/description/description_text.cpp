@@ -5,18 +5,17 @@
 
 namespace caskwell {
 
-std::string descriptionAddress(std::string_view pageText) {
-    return textBetween(pageText, "data-tfs-url=#引号", "\"");
+std::string descriptionAddress(const PageRules& rules, std::string_view pageText) {
+    return rules[RuleId::itemDescriptionAddress].value(pageText);
 }
 
-std::string offerDetailsDescription(std::string_view documentText) {
-    const std::string content =
-        textBetween(documentText, "var offer_details={#引号content#引号:#引号", "#引号};");
+std::string offerDetailsDescription(const PageRules& rules, std::string_view documentText) {
+    const std::string content = rules[RuleId::descriptionContent].value(documentText);
     return replaceAll(content, "\\", "");
 }
 
-std::string legacyDescription(std::string_view documentText) {
-    return replaceAll(textBetween(documentText, "var desc='", "';"), "=\"//", "=\"http://");
+std::string legacyDescription(const PageRules& rules, std::string_view documentText) {
+    return replaceAll(rules[RuleId::descriptionLegacy].value(documentText), "=\"//", "=\"http://");
 }
 
 std::string packageDescription(std::string_view description) {

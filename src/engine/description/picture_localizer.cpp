@@ -5,6 +5,7 @@
 #include "engine/description/description_picture.h"
 #include "engine/item/image_file.h"
 #include "regex/regex_matcher.h"
+#include "regex/regex_subject.h"
 #include "text/text_search.h"
 
 #include <system_error>
@@ -14,9 +15,9 @@ namespace caskwell {
 
 namespace {
 
-std::string_view patternText(PicturePattern pattern) {
-    return pattern == PicturePattern::ImageTag ? "<IMG .[^>]*?\"(http.*?)\".*?>"
-                                               : "background=\"\"(http.*?)\"\"";
+const PageRule& ruleOf(const PageRules& rules, PicturePattern pattern) {
+    return rules[pattern == PicturePattern::ImageTag ? RuleId::descriptionPicture
+                                                     : RuleId::descriptionBackgroundPicture];
 }
 
 } // namespace
@@ -27,10 +28,11 @@ PictureLocalizer::PictureLocalizer(JobServices& job, const ItemTask& task, Web& 
     : job_(job), task_(task), web_(web), files_(files), folder_(std::move(folder)),
       buildWireless_(buildWireless), description_(std::move(description)) {}
 
-Outcome PictureLocalizer::run(PicturePattern pattern) {
+Outcome PictureLocalizer::run(const PageRules& rules, PicturePattern pattern) {
+    const PageRule& rule = ruleOf(rules, pattern);
     RegexMatcher matcher;
-    matcher.compile(patternText(pattern));
-    const int count = matcher.execute(description_);
+    const int count = rule.execute(matcher, RegexSubject(description_));
+    const int address = rule.group("value");
     if (count > 0) {
         // A folder that cannot be made shows up as pictures that were not written.
         std::error_code error;
@@ -41,7 +43,8 @@ Outcome PictureLocalizer::run(PicturePattern pattern) {
         if (!job_.proceed())
             return outcomeOf(OutcomeKind::Stopped);
         job_.appendLog(pictureDownloadLine(task_, i, count));
-        if (Outcome localized = localize(pattern, matcher.submatch(i, 1), i, count); !localized)
+        if (Outcome localized = localize(pattern, matcher.submatch(i, address), i, count);
+            !localized)
             return localized;
     }
     return {};

@@ -5,6 +5,7 @@
 #include "engine/item/picture_file_use.h"
 #include "job/item_engine.h"
 #include "result/outcome.h"
+#include "rules/page_rules.h"
 #include "web/web.h"
 
 #include <cstddef>
@@ -39,7 +40,7 @@ public:
     // the stored file instead; a picture that fails twice is removed from the description.
     // Stopped when the job was stopped; the outcome of a retry that failed for good or of a file
     // not written ends the run.
-    Outcome run(PicturePattern pattern);
+    Outcome run(const PageRules& rules, PicturePattern pattern);
 
     const std::string& description() const { return description_; }
     // "<img>" + full path + "</img>" of every picture for the mobile description.

@@ -10,7 +10,7 @@
 
 namespace caskwell {
 
-std::string attributeListText(std::string_view pageText);
+std::string attributeListText(const PageRules& rules, std::string_view pageText);
 
 // work.attrText from the page.
 Outcome readAttributeList(JobServices& job, const RunContext& env, ItemWork& work);

@@ -24,39 +24,38 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> titleEnt
     {"&deg;", "°"},
 }};
 
-constexpr std::string_view certificateMarker = "3C证书编号:";
-
 } // namespace
 
-std::string itemTitle(std::string_view pageText) {
-    std::string title = textBetween(pageText, "。这是", "的详细页面。");
+std::string itemTitle(const PageRules& rules, std::string_view pageText) {
+    std::string title = rules[RuleId::itemTitle].value(pageText);
     for (const auto& [entity, text] : titleEntities)
         title = replaceAll(title, entity, text);
     return title;
 }
 
-std::string certificateClause(std::string_view pageText) {
-    if (!contains(pageText, certificateMarker))
+std::string certificateClause(const PageRules& rules, std::string_view pageText) {
+    const PageRule& certificate = rules[RuleId::itemCertificate];
+    if (!certificate.runsOn(pageText))
         return {};
-    return "%7B%20%22var_org_auth_tri_c_code%22%20%3A%20%22" +
-           textBetween(pageText, certificateMarker, "，") + "%22%20%7D";
+    return "%7B%20%22var_org_auth_tri_c_code%22%20%3A%20%22" + certificate.value(pageText) +
+           "%22%20%7D";
 }
 
-Outcome readTitle(JobServices&, const RunContext&, ItemWork& work) {
-    work.record.title = itemTitle(work.pageText);
+Outcome readTitle(JobServices&, const RunContext& env, ItemWork& work) {
+    work.record.title = itemTitle(*env.rules, work.pageText);
     // An item without a title never gets a row.
     return work.record.title.empty() ? outcomeOf(OutcomeKind::NoTitle) : Outcome{};
 }
 
-Outcome readStockAndCategory(JobServices&, const RunContext&, ItemWork& work) {
-    work.record.num = textBetween(work.pageText, "max#引号:#引号", "\"");
+Outcome readStockAndCategory(JobServices&, const RunContext& env, ItemWork& work) {
+    work.record.num = (*env.rules)[RuleId::itemStock].value(work.pageText);
     work.record.num_id = work.task.offerId;
-    work.categoryId = textBetween(work.pageText, "catid':'", "'");
+    work.categoryId = (*env.rules)[RuleId::itemCategoryId].value(work.pageText);
     return {};
 }
 
-Outcome readCertificate(JobServices&, const RunContext&, ItemWork& work) {
-    work.record.qualification = certificateClause(work.pageText);
+Outcome readCertificate(JobServices&, const RunContext& env, ItemWork& work) {
+    work.record.qualification = certificateClause(*env.rules, work.pageText);
     return {};
 }
 

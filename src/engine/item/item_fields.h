@@ -12,10 +12,10 @@ namespace caskwell {
 
 // The title as the page's description line states it, with the page's HTML entities turned into
 // characters ("&quot;" into two double quotes, ready for a quoted CSV cell).
-std::string itemTitle(std::string_view pageText);
+std::string itemTitle(const PageRules& rules, std::string_view pageText);
 
 // The qualification column for a page with a 3C certificate number, else the empty text.
-std::string certificateClause(std::string_view pageText);
+std::string certificateClause(const PageRules& rules, std::string_view pageText);
 
 // record.title from the page.
 Outcome readTitle(JobServices& job, const RunContext& env, ItemWork& work);

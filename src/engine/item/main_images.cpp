@@ -54,13 +54,13 @@ std::vector<std::string_view> pictureEntries(std::string_view picture) {
 
 } // namespace
 
-std::vector<std::string> mainImageAddresses(const RegexSubject& page) {
+std::vector<std::string> mainImageAddresses(const PageRules& rules, const RegexSubject& page) {
+    const PageRule& image = rules[RuleId::itemMainImage];
     RegexMatcher matcher;
-    matcher.compile(R"re(original":"(.*?)"}'>)re");
-    const int count = matcher.execute(page);
+    const int count = image.execute(matcher, page);
     std::vector<std::string> addresses;
     for (int i = 1; i <= count && addresses.size() < maxMainImages; ++i)
-        addresses.push_back(matcher.submatch(i, 1));
+        addresses.push_back(matcher.submatch(i, image.group("value")));
     return addresses;
 }
 
@@ -69,7 +69,7 @@ Outcome downloadMainImages(JobServices& job, const RunContext& env, ItemWork& wo
         std::to_string(work.task.itemNumber) + "/" + std::to_string(work.task.itemCount);
     job.appendLog(logTime() + "  开始下载 第：" + itemOfCount + "  个宝贝   宝贝主图数据！\r\n");
     const std::string_view extension = job.outputMode() == OutputMode::Biz ? ".ali" : ".tbi";
-    const std::vector<std::string> addresses = mainImageAddresses(work.page());
+    const std::vector<std::string> addresses = mainImageAddresses(*env.rules, work.page());
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (!job.proceed())
             return outcomeOf(OutcomeKind::Stopped);

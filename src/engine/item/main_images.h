@@ -16,7 +16,7 @@ namespace caskwell {
 inline constexpr std::size_t maxMainImages = 5;
 
 // The addresses of the page's main images in page order, at most maxMainImages.
-std::vector<std::string> mainImageAddresses(const RegexSubject& page);
+std::vector<std::string> mainImageAddresses(const PageRules& rules, const RegexSubject& page);
 
 // Start and end log lines around one log line, image name, picture entry and file per image.
 // The files end in ".tbi" for the Taobao package and ".ali" for the Business Assistant package.

@@ -7,19 +7,20 @@
 
 namespace caskwell {
 
-std::vector<SaleImage> saleImages(const RegexSubject& page) {
+std::vector<SaleImage> saleImages(const PageRules& rules, const RegexSubject& page) {
+    const PageRule& image = rules[RuleId::itemSaleImage];
     RegexMatcher matcher;
-    matcher.compile(R"re({"imageUrl":"(.*?)","name":"(.*?)"})re");
-    const int count = matcher.execute(page);
+    const int count = image.execute(matcher, page);
     std::vector<SaleImage> images;
     for (int i = 1; i <= count; ++i)
-        images.push_back({matcher.submatch(i, 1), matcher.submatch(i, 2)});
+        images.push_back({matcher.submatch(i, image.group("address")),
+                          matcher.submatch(i, image.group("name"))});
     return images;
 }
 
 Outcome downloadSaleImages(JobServices& job, const RunContext& env, ItemWork& work) {
     const std::string worker = " 线程：" + std::to_string(work.task.workerNumber);
-    const std::vector<SaleImage> images = saleImages(work.page());
+    const std::vector<SaleImage> images = saleImages(*env.rules, work.page());
     const std::string total = std::to_string(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         if (!job.proceed())

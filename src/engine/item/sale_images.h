@@ -20,7 +20,7 @@ struct SaleImage {
 };
 
 // The page's sale-attribute pictures in page order.
-std::vector<SaleImage> saleImages(const RegexSubject& page);
+std::vector<SaleImage> saleImages(const PageRules& rules, const RegexSubject& page);
 
 // For each picture: a log line, an image name, its entry appended to record.picture and the
 // download written to "<name>.tbi" in the image folder. Ends with a closing log line, also for a

@@ -4,73 +4,53 @@
 #include "engine/run_context.h"
 #include "regex/regex_matcher.h"
 #include "regex/regex_subject.h"
-#include "text/text_search.h"
 
+#include <algorithm>
 #include <array>
 
 namespace caskwell {
 
 namespace {
 
-// Which group of a pattern holds what; group 0 means "not in this pattern". A step without a
-// price group uses the reference price.
-struct SkuStep {
-    std::string_view pattern;
-    int priceGroup;
-    int quantityGroup;
-    int secondValueGroup; // written first: the second value of a two-level key, or the only one
-    int firstValueGroup;  // the first value of a two-level key
-};
-
 // The marketplace has written its SKU map in several layouts over time; they are tried from the
 // most specific (two-level keys with a discount price) to the loosest (one-level keys, stock
-// only). The first step runs only where the page mentions a discount price, the second only
-// after the first ran without result.
-constexpr std::array<SkuStep, 7> skuSteps{{
-    {R"re("([^"]*?)&gt;([^{]*?)":{[^{]*?discountPrice":"([^{]*?)",[^{]*?canBookCount":([^{]*?),)re",
-     3, 4, 2, 1},
-    {R"re("(.[^"]*?)&gt;(.*?)":{.*?canBookCount":(.*?),.*?discountPrice":"(.*?)",)re", 4, 3, 2, 1},
-    {R"re("(.[^"]*?)&gt;(.*?)":{.*?canBookCount":(.*?),().*?})re", 0, 3, 2, 1},
-    {R"re("(.[^"]*?)":{[^{]*?canBookCount":([^{]*?),[^{]*?discountPrice":"(.*?)".*?})re", 3, 2, 1,
-     0},
-    {R"re("(.[^"]*?)":{[^{]*?discountPrice":"(.*?)",[^{]*?canBookCount":([^{]*?),.*?})re", 2, 3, 1,
-     0},
-    {R"re("(.[^"]*?)":{"canBookCount":(.*?),.*?})re", 0, 2, 1, 0},
-    {R"re("(.[^"]*?)":{[^{]*?canBookCount":(.*?),.*?})re", 0, 2, 1, 0},
-}};
-
-bool stepRuns(std::size_t step, std::string_view pageText, int previousCount) {
-    if (step == 0)
-        return contains(pageText, "discountPrice");
-    if (step == 1)
-        return contains(pageText, "discountPrice") && previousCount == 0;
-    return previousCount == 0;
-}
+// only), until one finds entries. A layout without a price group takes the reference price.
+constexpr std::array<RuleId, 7> skuLayouts{
+    RuleId::itemSkuTwoLevelDiscountFirst, RuleId::itemSkuTwoLevelStockFirst,
+    RuleId::itemSkuTwoLevelStockOnly,     RuleId::itemSkuOneLevelStockFirst,
+    RuleId::itemSkuOneLevelDiscountFirst, RuleId::itemSkuOneLevelStockLeading,
+    RuleId::itemSkuOneLevelStockOnly,
+};
 
 } // namespace
 
-SkuList readSkuList(const RegexSubject& page, const RunOptions& options) {
+SkuList readSkuList(const PageRules& rules, const RegexSubject& page, const RunOptions& options) {
     const std::string_view pageText = page.text();
     SkuList list;
     std::string referencePrice;
     RegexMatcher matcher;
     int count = 0;
-    for (std::size_t step = 0; step < skuSteps.size(); ++step) {
-        if (!stepRuns(step, pageText, count))
+    for (const RuleId layout : skuLayouts) {
+        const PageRule& rule = rules[layout];
+        if (count != 0 || !rule.runsOn(pageText))
             continue;
-        const SkuStep& s = skuSteps[step];
-        if (s.priceGroup == 0)
-            referencePrice = adjustPrice(textBetween(pageText, "refPrice':'", "'"), options);
-        matcher.compile(s.pattern);
-        count = matcher.execute(page);
+        const int priceGroup = rule.group("price");
+        // The only value of a one-level key, else the second of a two-level key, comes first.
+        const int firstWritten = std::max(rule.group("value"), rule.group("second_value"));
+        const int firstValue = rule.group("first_value");
+        const int quantity = rule.group("quantity");
+        if (priceGroup == 0)
+            referencePrice =
+                adjustPrice(rules[RuleId::itemReferencePrice].value(pageText), options);
+        count = rule.execute(matcher, page);
         for (int i = 1; i <= count; ++i) {
-            const std::string price = s.priceGroup == 0
+            const std::string price = priceGroup == 0
                                           ? referencePrice
-                                          : adjustPrice(matcher.submatch(i, s.priceGroup), options);
-            std::string entry = price + ":" + matcher.submatch(i, s.quantityGroup) +
-                                "::" + matcher.submatch(i, s.secondValueGroup) + ";";
-            if (s.firstValueGroup != 0)
-                entry += matcher.submatch(i, s.firstValueGroup) + ";";
+                                          : adjustPrice(matcher.submatch(i, priceGroup), options);
+            std::string entry = price + ":" + matcher.submatch(i, quantity) +
+                                "::" + matcher.submatch(i, firstWritten) + ";";
+            if (firstValue != 0)
+                entry += matcher.submatch(i, firstValue) + ";";
             list.skuText.insert(0, entry);
             list.price = price;
         }
@@ -82,7 +62,7 @@ SkuList readSkuList(const RegexSubject& page, const RunOptions& options) {
 }
 
 Outcome readSkuAndPrice(JobServices&, const RunContext& env, ItemWork& work) {
-    const SkuList list = readSkuList(work.page(), env.options);
+    const SkuList list = readSkuList(*env.rules, work.page(), env.options);
     work.skuText = list.skuText;
     work.record.price = list.price;
     return {};

@@ -21,7 +21,7 @@ struct SkuList {
 // Tries the SKU-map patterns in turn until one finds entries. Prices are adjusted by the run
 // options; where a pattern has no price of its own, and when nothing is found, the page's
 // adjusted reference price stands.
-SkuList readSkuList(const RegexSubject& page, const RunOptions& options);
+SkuList readSkuList(const PageRules& rules, const RegexSubject& page, const RunOptions& options);
 
 // work.skuText and record.price.
 Outcome readSkuAndPrice(JobServices& job, const RunContext& env, ItemWork& work);

@@ -1,4 +1,5 @@
 #include "engine/biz/attribute_ids.h"
+#include "rules/page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,12 @@ Lookup lookUp(const std::vector<std::string>& items, const std::string& answer =
         attributes.text += item + "，";
     Lookup lookup;
     lookup.spuText = answer;
-    lookup.text =
-        attributeIdText(attributes, lookup.spuText, [&](std::string_view path) -> std::string {
-            lookup.requested.emplace_back(path);
-            const auto found = levels.find(std::string(path));
-            return found == levels.end() ? std::string() : found->second;
-        });
+    lookup.text = attributeIdText(*shippedRules(), attributes, lookup.spuText,
+                                  [&](std::string_view path) -> std::string {
+                                      lookup.requested.emplace_back(path);
+                                      const auto found = levels.find(std::string(path));
+                                      return found == levels.end() ? std::string() : found->second;
+                                  });
     return lookup;
 }
 

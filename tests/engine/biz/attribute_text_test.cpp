@@ -1,4 +1,5 @@
 #include "engine/biz/attribute_text.h"
+#include "rules/page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(AttributeText, JoinsValuePartsAndSplitsItems) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        const AttributeText text = attributeText(page(c.attributes));
+        const AttributeText text = attributeText(*shippedRules(), page(c.attributes));
         EXPECT_EQ(text.items, c.items) << c.attributes;
         std::string joined = "，";
         for (const std::string& item : c.items)
@@ -36,7 +37,7 @@ TEST(AttributeText, JoinsValuePartsAndSplitsItems) {
 }
 
 TEST(AttributeText, PageWithoutTheMarkersHasNoItems) {
-    EXPECT_TRUE(attributeText("<html>颜色:红</html>").items.empty());
+    EXPECT_TRUE(attributeText(*shippedRules(), "<html>颜色:红</html>").items.empty());
 }
 
 TEST(AttributeItem, NameBeforeTheFirstColonValueUpToASecond) {

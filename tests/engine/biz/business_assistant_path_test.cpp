@@ -2,6 +2,7 @@
 
 #include "market/offer_publishing_fixtures.h"
 #include "market/sample_services.h"
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 #include "support/market_fixture.h"
 #include "text/gbk_codec.h"
@@ -30,7 +31,7 @@ TEST(PageCategoryId, OnlyDigitsCount) {
         {"<html></html>", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pageCategoryId(c.page), c.id) << c.page;
+        EXPECT_EQ(pageCategoryId(*shippedRules(), c.page), c.id) << c.page;
 }
 
 class BusinessAssistantPath : public MarketTest {

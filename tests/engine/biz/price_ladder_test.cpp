@@ -1,4 +1,5 @@
 #include "engine/biz/price_ladder.h"
+#include "rules/page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(PriceLadder, TakesTheFirstFormThePageHas) {
         {"<html></html>", "", true},
     };
     for (const Case& c : cases) {
-        const PriceLadder ladder = priceLadder(c.page);
+        const PriceLadder ladder = priceLadder(*shippedRules(), c.page);
         EXPECT_EQ(ladder.ranges, c.ranges) << c.page;
         EXPECT_EQ(ladder.skuPriced, c.skuPriced) << c.page;
     }
@@ -49,7 +50,8 @@ TEST(ProductFeatureList, AddsLadderUnitAndPriceCellAndMakesOneObject) {
          "50\"\"}"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(productFeatureList(c.attributes, c.ladder, page), c.object) << c.attributes;
+        EXPECT_EQ(productFeatureList(*shippedRules(), c.attributes, c.ladder, page), c.object)
+            << c.attributes;
 }
 
 } // namespace

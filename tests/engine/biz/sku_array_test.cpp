@@ -1,4 +1,5 @@
 #include "engine/biz/sku_array.h"
+#include "rules/page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(SkuArray, KeysEverySaleValueByItsAttribute) {
         std::string doubled;
         for (const char ch : c.array)
             doubled += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-        EXPECT_EQ(skuArray(skuPage(c.members), features), doubled) << c.members;
+        EXPECT_EQ(skuArray(*shippedRules(), skuPage(c.members), features), doubled) << c.members;
     }
 }
 
@@ -64,13 +65,13 @@ TEST(SkuArray, FindsValuesInAnyPartOfTheList) {
         std::string doubled;
         for (const char ch : c.array)
             doubled += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-        EXPECT_EQ(skuArray(skuPage(c.members), lists), doubled) << c.members;
+        EXPECT_EQ(skuArray(*shippedRules(), skuPage(c.members), lists), doubled) << c.members;
     }
 }
 
 TEST(SkuArray, PageWithoutASkuMapHasNone) {
-    EXPECT_EQ(skuArray("<html></html>", features), "");
-    EXPECT_EQ(skuArray(skuPage(""), features), "");
+    EXPECT_EQ(skuArray(*shippedRules(), "<html></html>", features), "");
+    EXPECT_EQ(skuArray(*shippedRules(), skuPage(""), features), "");
 }
 
 // 颜色分类 comes before 颜色: the sale attribute is looked up by its whole name.
@@ -87,18 +88,19 @@ TEST(SkuPictures, ListsThePicturesInReversePageOrderUnderTheAttributeId) {
         "{\"imageUrl\":\"https://h/img/a/blue.jpg\",\"name\":\"蓝\"},"
         "{\"imageUrl\":\"https://h/img/a/green.jpg\",\"name\":\"绿\"}],\"prop\":\"颜色\"}],\n";
     EXPECT_EQ(
-        skuPictures(RegexSubject(page), spuText),
+        skuPictures(*shippedRules(), RegexSubject(page), spuText),
         "{\"\"3216\"\":[{\"\"绿\"\":\"\"img/a/green.jpg\"\"},{\"\"蓝\"\":\"\"img/a/blue.jpg\"\"},"
         "{\"\"红\"\":\"\"img/a/red.jpg\"\"},]}");
     // Without definitions the id is empty, the list stays.
-    EXPECT_EQ(skuPictures(RegexSubject(page), ""),
+    EXPECT_EQ(skuPictures(*shippedRules(), RegexSubject(page), ""),
               "{\"\"\"\":[{\"\"绿\"\":\"\"img/a/green.jpg\"\"},{\"\"蓝\"\":\"\"img/a/blue.jpg\"\"},"
               "{\"\"红\"\":\"\"img/a/red.jpg\"\"},]}");
 }
 
 TEST(SkuPictures, PageWithoutPicturesHasNone) {
     EXPECT_EQ(
-        skuPictures(RegexSubject("\"skuProps\":[{\"value\":[{\"name\":\"S\"}],\"prop\":\"尺码\"}]"),
+        skuPictures(*shippedRules(),
+                    RegexSubject("\"skuProps\":[{\"value\":[{\"name\":\"S\"}],\"prop\":\"尺码\"}]"),
                     spuText),
         "");
 }

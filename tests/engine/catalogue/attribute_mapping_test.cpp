@@ -2,6 +2,7 @@
 #include "engine/catalogue/custom_value_id.h"
 #include "engine/item_work.h"
 #include "engine/run_context.h"
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 #include "text/text_search.h"
 
@@ -111,7 +112,7 @@ ItemWork mapped(const Item& item, const AttributeMappingChoices& choices = {}) {
     work.record.picture = item.picture;
     work.catalogueText = item.catalogueText;
     std::mt19937 generator(7);
-    mapAttributes(work, choices, generator);
+    mapAttributes(*shippedRules(), work, choices, generator);
     return work;
 }
 
@@ -352,7 +353,7 @@ TEST(AttributeMapping, LocationComesFromThePageAndTwoFieldsAreCleared) {
     work.record.valid_thru = "7";
     work.record.features = "x";
     std::mt19937 generator(1);
-    mapAttributes(work, {}, generator);
+    mapAttributes(*shippedRules(), work, {}, generator);
     EXPECT_EQ(work.record.location_state, "浙江");
     EXPECT_EQ(work.record.location_city, "杭州");
     EXPECT_EQ(work.record.valid_thru, "");

@@ -1,5 +1,6 @@
 #include "engine/catalogue/catalogue_patterns.h"
 #include "regex/regex_matcher.h"
+#include "rules/page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,16 @@ TEST(CataloguePatterns, EscapingMakesNamesLiteralAndSlashesMatchTheCataloguesFor
     for (const Case& c : cases)
         EXPECT_EQ(escapeForPattern(c.text), c.escaped) << c.text;
 
+    const std::string catalogue = R"({"name_alias":"other\/其他","pid":20000,"prop_name":"品牌",)"
+                                  R"("sort_order":3,"status":"normal","vid":3228545})";
+    const PageRule& rule = (*shippedRules())[RuleId::catalogueValueAndName];
     RegexMatcher matcher;
-    ASSERT_TRUE(matcher.compile(valueAndNamePattern("other/其他", "品牌")));
-    EXPECT_EQ(matcher.execute(R"({"name_alias":"other\/其他","pid":20000,"prop_name":"品牌",)"
-                              R"("sort_order":3,"status":"normal","vid":3228545})"),
+    EXPECT_EQ(rule.execute(
+                  matcher, RegexSubject(catalogue),
+                  {{"value", escapeForPattern("other/其他")}, {"name", escapeForPattern("品牌")}}),
               1);
-    EXPECT_EQ(matcher.submatch(1, 1), "20000");
-    EXPECT_EQ(matcher.submatch(1, 2), ":3228545");
+    EXPECT_EQ(matcher.submatch(1, rule.group("pid")), "20000");
+    EXPECT_EQ(matcher.submatch(1, rule.group("vid")), ":3228545");
 }
 
 std::string saleProperty(bool colour, bool input, bool must, std::string_view name) {

@@ -1,4 +1,5 @@
 #include "engine/catalogue/category_search.h"
+#include "rules/page_rules.h"
 #include "support/fake_web.h"
 #include "text/gbk_codec.h"
 #include "text/numbers.h"
@@ -40,7 +41,7 @@ TEST(CategorySearch, ReadsTheFirstSidWhenItIsANumber) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(categoryIdFromReply(c.reply), c.cid) << c.reply;
+        EXPECT_EQ(categoryIdFromReply(*shippedRules(), c.reply), c.cid) << c.reply;
 }
 
 TEST(CategorySearch, TriesTitleAndNameThenNameThenFirstAlternative) {
@@ -65,7 +66,8 @@ TEST(CategorySearch, TriesTitleAndNameThenNameThenFirstAlternative) {
     for (const Case& c : cases) {
         FakeWeb services;
         services.reply(searchFor(c.answeredKeyword), reply("1"));
-        const std::string cid = findCategoryId(c.title, c.name, host, services).cid;
+        const std::string cid =
+            findCategoryId(*shippedRules(), c.title, c.name, host, services).cid;
         EXPECT_EQ(cid, c.cid) << c.title << c.name;
         std::vector<std::string> expected;
         for (const std::string& keyword : c.expectedKeywords)
@@ -78,19 +80,19 @@ TEST(CategorySearch, AnIdThatIsNoNumberCountsAsNoneAndTheNextKeywordIsTried) {
     FakeWeb services;
     services.reply(searchFor("罐头狗"), reply("../../options"));
     services.reply(searchFor("狗"), reply("50015"));
-    EXPECT_EQ(findCategoryId("罐头", "狗", host, services).cid, "50015");
+    EXPECT_EQ(findCategoryId(*shippedRules(), "罐头", "狗", host, services).cid, "50015");
 }
 
 TEST(CategorySearch, SwitchedOffServiceIsNotAsked) {
     FakeWeb services;
-    EXPECT_EQ(findCategoryId("罐头", "狗", "", services).cid, "");
+    EXPECT_EQ(findCategoryId(*shippedRules(), "罐头", "狗", "", services).cid, "");
     EXPECT_TRUE(services.requests().empty());
 }
 
 TEST(CategorySearch, AFailedSearchEndsTheSearchWithItsOutcome) {
     FakeWeb services;
     services.fail(searchFor("罐头狗"), OutcomeKind::ServerError);
-    const FoundCategory found = findCategoryId("罐头", "狗", host, services);
+    const FoundCategory found = findCategoryId(*shippedRules(), "罐头", "狗", host, services);
     EXPECT_EQ(found.cid, "");
     EXPECT_EQ(found.outcome.kind, OutcomeKind::ServerError);
     EXPECT_EQ(services.requests(), std::vector<std::string>{searchFor("罐头狗")});

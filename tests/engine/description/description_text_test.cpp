@@ -1,6 +1,7 @@
 #include "engine/description/description_text.h"
 
 #include "package/link_handling.h"
+#include "rules/page_rules.h"
 #include "text/gbk_codec.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(DescriptionText, AddressIsTheDataTfsUrlValue) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(descriptionAddress(c.page), c.address) << c.page;
+        EXPECT_EQ(descriptionAddress(*shippedRules(), c.page), c.address) << c.page;
 }
 
 TEST(DescriptionText, CurrentFormLosesItsBackslashes) {
@@ -41,7 +42,8 @@ TEST(DescriptionText, CurrentFormLosesItsBackslashes) {
         {R"(var desc='<p>x</p>';)", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(offerDetailsDescription(c.document), c.description) << c.document;
+        EXPECT_EQ(offerDetailsDescription(*shippedRules(), c.document), c.description)
+            << c.document;
 }
 
 TEST(DescriptionText, OlderFormGetsHttpAddresses) {
@@ -57,7 +59,7 @@ TEST(DescriptionText, OlderFormGetsHttpAddresses) {
         {R"(var offer_details={"content":"<p>x<\/p>"};)", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(legacyDescription(c.document), c.description) << c.document;
+        EXPECT_EQ(legacyDescription(*shippedRules(), c.document), c.description) << c.document;
 }
 
 TEST(DescriptionText, PackageFormDoublesQuotesAndDropsWebpRequests) {

@@ -2,6 +2,7 @@
 // try is bounded by the picture limit, and a picture cut without a length never becomes a file.
 #include "engine/description/picture_localizer.h"
 
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 #include "support/market_fixture.h"
 #include "support/temp_folder.h"
@@ -33,7 +34,7 @@ TEST_F(PictureLocalizerTest, APictureIsStoredOnlyWholeAndWithinThePictureLimit) 
         PictureFileUse files;
         PictureLocalizer localizer(job, task, web, files, folder.path(), false,
                                    "<img src=\"" + http("/img/" + c.picture) + "\">");
-        EXPECT_EQ(localizer.run(PicturePattern::ImageTag).kind, c.kind);
+        EXPECT_EQ(localizer.run(*shippedRules(), PicturePattern::ImageTag).kind, c.kind);
         EXPECT_EQ(localizer.usedFiles().size(), c.kind == OutcomeKind::Done ? 1u : 0u);
         EXPECT_EQ(std::filesystem::is_empty(folder.path()), c.kind != OutcomeKind::Done);
     }

@@ -1,4 +1,5 @@
 #include "engine/item/attribute_list.h"
+#include "rules/page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(AttributeListTest, EntriesFromTheDescriptionLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(attributeListText(c.page), c.attrText);
+        EXPECT_EQ(attributeListText(*shippedRules(), c.page), c.attrText);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/item/item_fields.h"
 
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(ItemFieldsTest, TitleFromTheDescriptionLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(itemTitle(c.page), c.title);
+        EXPECT_EQ(itemTitle(*shippedRules(), c.page), c.title);
     }
 }
 
@@ -63,7 +64,7 @@ TEST(ItemFieldsTest, CertificateClause) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(certificateClause(c.page), c.qualification);
+        EXPECT_EQ(certificateClause(*shippedRules(), c.page), c.qualification);
     }
 }
 

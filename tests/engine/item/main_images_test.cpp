@@ -1,6 +1,7 @@
 #include "engine/item/main_images.h"
 
 #include "market/sample_pictures.h"
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 #include "support/fake_web.h"
 #include "support/temp_folder.h"
@@ -39,7 +40,7 @@ TEST(MainImagesTest, AtMostFiveAddressesInPageOrder) {
     for (const Case& c : std::vector<Case>{{0, 0}, {2, 2}, {5, 5}, {8, 5}}) {
         SCOPED_TRACE(c.images);
         const std::vector<std::string> addresses =
-            mainImageAddresses(RegexSubject(galleryPage(c.images)));
+            mainImageAddresses(*shippedRules(), RegexSubject(galleryPage(c.images)));
         ASSERT_EQ(addresses.size(), c.expected);
         for (std::size_t i = 0; i < addresses.size(); ++i)
             EXPECT_EQ(addresses[i], "https://img.example.test/o" + std::to_string(i + 1) + ".jpg");

@@ -1,6 +1,7 @@
 #include "engine/item/sale_images.h"
 
 #include "market/sample_pictures.h"
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 #include "support/fake_web.h"
 #include "support/temp_folder.h"
@@ -27,11 +28,11 @@ const std::string threeImages =
     R"({"imageUrl":"https://img.example.test/c.jpg","name":"白色"}]}])";
 
 TEST(SaleImagesTest, PicturesInPageOrder) {
-    EXPECT_EQ(saleImages(RegexSubject(threeImages)),
+    EXPECT_EQ(saleImages(*shippedRules(), RegexSubject(threeImages)),
               (std::vector<SaleImage>{{"https://img.example.test/a.jpg", "红色"},
                                       {"https://img.example.test/b.jpg", "蓝色"},
                                       {"https://img.example.test/c.jpg", "白色"}}));
-    EXPECT_TRUE(saleImages(RegexSubject(R"({"name":"红色"})")).empty());
+    EXPECT_TRUE(saleImages(*shippedRules(), RegexSubject(R"({"name":"红色"})")).empty());
 }
 
 class SaleImageDownloadTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "engine/item/sku_and_price.h"
 
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(SkuListTest, ReadsEachLayoutOfTheSkuMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SkuList list = readSkuList(RegexSubject(c.page), c.options);
+        const SkuList list = readSkuList(*shippedRules(), RegexSubject(c.page), c.options);
         EXPECT_EQ(list.skuText, c.skuText);
         EXPECT_EQ(list.price, c.price);
     }
