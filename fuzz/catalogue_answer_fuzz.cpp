@@ -6,9 +6,11 @@
 #include "engine/item_work.h"
 #include "fuzz_input.h"
 #include "fuzz_web.h"
+#include "rules/page_rules.h"
 #include "text/gbk_codec.h"
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -28,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::EchoWeb web(bytes);
     const CatalogueAnswer answer = store.catalogueText(web, "50010850", "600000000001");
 
-    (void)categoryIdFromReply(pageText(bytes));
+    const std::shared_ptr<const PageRules> rules = shippedRules();
+    (void)categoryIdFromReply(*rules, pageText(bytes));
     (void)catalogueFailed(bytes);
 
     ItemWork work;
@@ -36,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     work.attrText = "品牌:甲;颜色:红色;尺码:XL;材质:棉;";
     work.skuText = "12.5:5::红色;XL;";
     static std::mt19937 generator{1};
-    mapAttributes(work, {"颜色==颜色分类\r\n", true, true}, generator);
+    mapAttributes(*rules, work, {"颜色==颜色分类\r\n", true, true}, generator);
     return 0;
 }

@@ -5,10 +5,12 @@
 #include "engine/item_work.h"
 #include "fuzz_input.h"
 #include "fuzz_web.h"
+#include "rules/page_rules.h"
 #include "support/fake_job.h"
 #include "text/gbk_codec.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,9 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path folder = fuzz::scratchFolder("description");
     const std::string_view bytes = fuzz::inputText(data, size);
     const std::string text = pageText(bytes);
-    (void)descriptionAddress(text);
-    (void)offerDetailsDescription(text);
-    (void)withoutEmptySources(packageDescription(legacyDescription(text)));
+    const std::shared_ptr<const PageRules> rules = shippedRules();
+    (void)descriptionAddress(*rules, text);
+    (void)offerDetailsDescription(*rules, text);
+    (void)withoutEmptySources(packageDescription(legacyDescription(*rules, text)));
 
     // The whole phase, the input answering the document and every picture.
     std::filesystem::remove_all(folder);
