@@ -12,10 +12,10 @@ namespace caskwell {
 namespace {
 
 // How the code runs a rule of each use.
-PatternFlags flagsOf(const RuleSpec& spec) {
-    if (spec.use == RuleUse::matcherMatches)
+PatternFlags flagsOf(const RuleEntry& entry) {
+    if (entry.use == RuleUse::matcherMatches)
         return {RegexDialect::scripting, true, true};
-    return {RegexDialect::perl, spec.ignoreCase, false};
+    return {RegexDialect::perl, entry.ignoreCase, false};
 }
 
 bool startsWord(std::string_view text, std::string_view word) {
@@ -78,9 +78,9 @@ std::string filled(std::string text, Placeholders placeholders, bool escaped) {
 }
 
 // The text with every placeholder of the rule standing for "x", to compile it once at start.
-std::string withSampleValues(const RuleSpec& spec, const std::string& text) {
+std::string withSampleValues(const RuleEntry& entry, const std::string& text) {
     std::string out = text;
-    for (const std::string& name : splitText(spec.placeholders, ","))
+    for (const std::string& name : splitText(entry.placeholders, ","))
         out = replaceAll(out, "{" + name + "}", "x");
     return out;
 }
@@ -91,9 +91,9 @@ std::string RuleOrigin::text() const {
     return shipped() ? std::string("shipped") : file + ":" + std::to_string(line);
 }
 
-Result<PageRule> PageRule::make(const RuleSpec& spec, std::string_view text, RuleOrigin origin) {
+Result<PageRule> PageRule::make(const RuleEntry& entry, std::string_view text, RuleOrigin origin) {
     PageRule rule;
-    rule.spec_ = &spec;
+    rule.entry_ = &entry;
     rule.text_ = std::string(text);
     rule.origin_ = std::move(origin);
     std::string fault;
@@ -114,7 +114,7 @@ Result<PageRule> PageRule::make(const RuleSpec& spec, std::string_view text, Rul
     if (rest.empty())
         return Failure{"规则为空"};
     if (startsWord(rest, "between")) {
-        if (spec.use != RuleUse::value)
+        if (entry.use != RuleUse::value)
             return Failure{"这条规则找多处内容，只能写成正则表达式，不能用 between"};
         rest = afterSpaces(rest.substr(7));
         std::optional<std::string> left = readQuoted(rest, fault);
@@ -133,22 +133,22 @@ Result<PageRule> PageRule::make(const RuleSpec& spec, std::string_view text, Rul
     }
 
     const std::string written = rule.between_ ? rule.left_ + rule.right_ : rule.pattern_;
-    for (const std::string& name : splitText(spec.placeholders, ","))
+    for (const std::string& name : splitText(entry.placeholders, ","))
         if (!contains(written, "{" + name + "}"))
             return Failure{"规则中没有 {" + name + "}"};
     if (rule.between_)
         return rule;
 
-    const PatternFlags flags = flagsOf(spec);
-    const std::string sample = withSampleValues(spec, rule.pattern_);
+    const PatternFlags flags = flagsOf(entry);
+    const std::string sample = withSampleValues(entry, rule.pattern_);
     if (const std::string error = compileError(sample, flags); !error.empty())
         return Failure{"正则表达式无法编译：" + error};
     SharedPattern compiled = sharedPattern(sample, flags);
     if (!compiled)
         return Failure{"正则表达式无法编译"};
-    if (spec.use == RuleUse::presence) {
+    if (entry.use == RuleUse::presence) {
         // Nothing to take: a match is all.
-    } else if (spec.groups.empty()) {
+    } else if (entry.groups.empty()) {
         int number = namedGroupNumber(*compiled, "value");
         if (number == 0 && groupCount(*compiled) >= 1)
             number = 1;
@@ -156,14 +156,14 @@ Result<PageRule> PageRule::make(const RuleSpec& spec, std::string_view text, Rul
             return Failure{"正则表达式没有取值的分组 (?<value>…)"};
         rule.groups_.emplace_back("value", number);
     } else {
-        for (const std::string& name : splitText(spec.groups, ",")) {
+        for (const std::string& name : splitText(entry.groups, ",")) {
             const int number = namedGroupNumber(*compiled, name);
             if (number == 0)
                 return Failure{"正则表达式没有分组 (?<" + name + ">…)"};
             rule.groups_.emplace_back(name, number);
         }
     }
-    if (spec.placeholders.empty())
+    if (entry.placeholders.empty())
         rule.compiled_ = std::move(compiled);
     return rule;
 }
@@ -177,10 +177,10 @@ std::string PageRule::value(std::string_view subject, Placeholders placeholders)
         return {};
     if (between_)
         return textBetween(subject, filled(left_, placeholders, false),
-                           filled(right_, placeholders, false), 0, spec_->ignoreCase);
+                           filled(right_, placeholders, false), 0, entry_->ignoreCase);
     const SharedPattern pattern =
         compiled_ ? compiled_
-                  : sharedPattern(filled(pattern_, placeholders, true), flagsOf(*spec_));
+                  : sharedPattern(filled(pattern_, placeholders, true), flagsOf(*entry_));
     if (!pattern)
         return {};
     const RegexSubject checked(subject);
@@ -223,31 +223,31 @@ PageRule::Finding PageRule::findingIn(std::string_view subject) const {
     if (!runsOn(subject))
         return {false, "（页面中没有 " + when_ + "）"};
     if (between_) {
-        if (!spec_->placeholders.empty())
+        if (!entry_->placeholders.empty())
             return {false, "（标记中有程序填入的内容，不能单独检查）"};
         std::string found = value(subject);
         return {!found.empty(), std::move(found)};
     }
     std::string text = pattern_;
-    for (const std::string& name : splitText(spec_->placeholders, ","))
+    for (const std::string& name : splitText(entry_->placeholders, ","))
         text = replaceAll(text, "{" + name + "}", ".*?");
-    const SharedPattern pattern = sharedPattern(text, flagsOf(*spec_));
+    const SharedPattern pattern = sharedPattern(text, flagsOf(*entry_));
     if (!pattern)
         return {false, "（正则表达式无法编译）"};
     const bool global =
-        spec_->use == RuleUse::matcherMatches || spec_->use == RuleUse::searchMatches;
+        entry_->use == RuleUse::matcherMatches || entry_->use == RuleUse::searchMatches;
     const auto matches = findMatches(*pattern, RegexSubject(subject), global);
     if (!matches || matches->empty())
         return {};
     const RegexMatchRecord& first = matches->front();
-    if (spec_->use == RuleUse::presence)
+    if (entry_->use == RuleUse::presence)
         return {true, "位置 " + std::to_string(first.groups.front().start)};
-    if (spec_->use == RuleUse::value) {
+    if (entry_->use == RuleUse::value) {
         std::string found(matchedText(first, subject, group("value")));
         return {!found.empty(), std::move(found)};
     }
     std::string shown = std::to_string(matches->size()) + " 处：";
-    if (spec_->groups.empty()) {
+    if (entry_->groups.empty()) {
         shown += matchedText(first, subject, group("value"));
     } else {
         for (const auto& [name, number] : groups_)

@@ -39,11 +39,11 @@ using Placeholders = std::initializer_list<std::pair<std::string_view, std::stri
 
 class PageRule {
 public:
-    // The rule `spec` with `text`; the failure says what is wrong with the text.
-    static Result<PageRule> make(const RuleSpec& spec, std::string_view text, RuleOrigin origin);
+    // The rule `entry` with `text`; the failure says what is wrong with the text.
+    static Result<PageRule> make(const RuleEntry& entry, std::string_view text, RuleOrigin origin);
 
-    const RuleSpec& spec() const { return *spec_; }
-    std::string_view name() const { return spec_->name; }
+    const RuleEntry& entry() const { return *entry_; }
+    std::string_view name() const { return entry_->name; }
     // The text as written.
     const std::string& text() const { return text_; }
     const RuleOrigin& origin() const { return origin_; }
@@ -82,7 +82,7 @@ public:
 private:
     PageRule() = default;
 
-    const RuleSpec* spec_ = nullptr;
+    const RuleEntry* entry_ = nullptr;
     std::string text_;
     RuleOrigin origin_;
     bool required_ = false;

@@ -34,7 +34,7 @@ struct RulesBuilder {
             RuleOrigin origin;
             if (base)
                 origin = {fileName, line.line};
-            Result<PageRule> rule = PageRule::make(ruleSpec(*id), line.text, std::move(origin));
+            Result<PageRule> rule = PageRule::make(ruleEntry(*id), line.text, std::move(origin));
             if (!rule) {
                 fault(line.line, line.name + "：" + rule.reason());
                 continue;
@@ -54,7 +54,7 @@ struct RulesBuilder {
         }
         for (std::size_t i = 0; i < ruleCount; ++i) {
             if (!rules[i]) {
-                fault(0, "缺少规则 " + std::string(ruleSpecs()[i].name));
+                fault(0, "缺少规则 " + std::string(ruleEntries()[i].name));
                 continue;
             }
             set->rules_.push_back(std::move(*rules[i]));

@@ -7,7 +7,7 @@ namespace {
 using enum RuleId;
 using enum RuleUse;
 
-constexpr std::array<RuleSpec, ruleCount> specs{{
+constexpr std::array<RuleEntry, ruleCount> entries{{
     {itemTitle, "item.title", value, {}},
     {itemOfferId, "item.offer_id", value, {}, {}, true},
     {itemPageTitle, "item.page_title", value, {}, {}, true},
@@ -107,8 +107,8 @@ constexpr std::array<RuleSpec, ruleCount> specs{{
 }};
 
 constexpr bool inOrder() {
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (static_cast<std::size_t>(specs[i].id) != i)
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (static_cast<std::size_t>(entries[i].id) != i)
             return false;
     return true;
 }
@@ -116,18 +116,18 @@ static_assert(inOrder(), "the table lists the rules in the order of RuleId");
 
 } // namespace
 
-const std::array<RuleSpec, ruleCount>& ruleSpecs() {
-    return specs;
+const std::array<RuleEntry, ruleCount>& ruleEntries() {
+    return entries;
 }
 
-const RuleSpec& ruleSpec(RuleId id) {
-    return specs[static_cast<std::size_t>(id)];
+const RuleEntry& ruleEntry(RuleId id) {
+    return entries[static_cast<std::size_t>(id)];
 }
 
 std::optional<RuleId> ruleNamed(std::string_view name) {
-    for (const RuleSpec& spec : specs)
-        if (spec.name == name)
-            return spec.id;
+    for (const RuleEntry& entry : entries)
+        if (entry.name == name)
+            return entry.id;
     return std::nullopt;
 }
 

@@ -94,7 +94,7 @@ enum class RuleUse {
     presence,
 };
 
-struct RuleSpec {
+struct RuleEntry {
     RuleId id;
     std::string_view name; // section "." key
     RuleUse use;
@@ -110,9 +110,9 @@ struct RuleSpec {
     std::string_view alternatives = {};
 };
 
-const std::array<RuleSpec, ruleCount>& ruleSpecs();
+const std::array<RuleEntry, ruleCount>& ruleEntries();
 
-const RuleSpec& ruleSpec(RuleId id);
+const RuleEntry& ruleEntry(RuleId id);
 
 // The rule of that name; nothing for a name no rule has.
 std::optional<RuleId> ruleNamed(std::string_view name);

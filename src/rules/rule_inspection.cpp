@@ -24,7 +24,7 @@ PageInspection inspectPage(const PageRules& rules, std::string_view kind, std::s
             continue;
         PageRule::Finding finding = rule.findingIn(page);
         if (rule.required()) {
-            const std::string_view alternatives = rule.spec().alternatives;
+            const std::string_view alternatives = rule.entry().alternatives;
             const std::string_view family = alternatives.empty() ? rule.name() : alternatives;
             const auto known =
                 std::ranges::find(required, family, &std::pair<std::string_view, bool>::first);

@@ -11,7 +11,7 @@ namespace caskwell {
 namespace {
 
 PageRule made(RuleId id, std::string_view text) {
-    Result<PageRule> rule = PageRule::make(ruleSpec(id), text, {});
+    Result<PageRule> rule = PageRule::make(ruleEntry(id), text, {});
     EXPECT_TRUE(rule.ok()) << text << ": " << (rule.ok() ? "" : rule.reason());
     return *rule;
 }
@@ -96,7 +96,7 @@ TEST(PageRule, ARuleThatCannotServeIsRefusedWithTheReason) {
         {RuleId::listPager, "(?<", "无法编译"},
     };
     for (const Case& c : cases) {
-        const Result<PageRule> rule = PageRule::make(ruleSpec(c.id), c.text, {});
+        const Result<PageRule> rule = PageRule::make(ruleEntry(c.id), c.text, {});
         ASSERT_FALSE(rule.ok()) << c.text;
         EXPECT_NE(rule.reason().find(c.reasonHolds), std::string::npos)
             << c.text << ": " << rule.reason();

@@ -16,11 +16,11 @@ TEST(PageRules, TheShippedFileGivesEveryRuleOnce) {
     EXPECT_EQ(rules->version(), 1);
     ASSERT_EQ(rules->all().size(), ruleCount);
     std::set<std::string_view> names;
-    for (const RuleSpec& spec : ruleSpecs()) {
-        const PageRule& rule = (*rules)[spec.id];
-        EXPECT_EQ(rule.name(), spec.name);
+    for (const RuleEntry& entry : ruleEntries()) {
+        const PageRule& rule = (*rules)[entry.id];
+        EXPECT_EQ(rule.name(), entry.name);
         EXPECT_TRUE(rule.origin().shipped());
-        EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
     }
     EXPECT_EQ(rules->summary(), "页面规则：内置第 1 版");
 }
