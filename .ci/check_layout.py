@@ -144,6 +144,20 @@ def readme_lists_all(found, stated, coded, absent, not_in_readme, not_in_code):
         fault("README.md", not_in_code.format(name))
 
 
+def settings_keys(readme, heading, ini_section, key_pattern):
+    """README's table under `heading` names exactly the keys of [ini_section] the code reads."""
+    section = readme_section(readme, heading)
+    stated = set(re.findall(r"^\| `([a-z_]+)` \|", section or "", re.M))
+    coded = set()
+    for path in sources("src"):
+        text = read(path)
+        if ini_section in text:
+            coded |= set(re.findall(key_pattern, text))
+    readme_lists_all(section, stated, coded, "no \"{}\" section".format(heading),
+                     "[" + ini_section + "] key {} of the code is not in README's table",
+                     "[" + ini_section + "] key {} of README's table is not read by the code")
+
+
 def check_readme():
     readme = read("README.md")
     # Exit codes of the command line.
@@ -171,29 +185,9 @@ def check_readme():
                      "check code {} of src/check is not in README's codes",
                      "check code {} of README is not given by src/check")
 
-    # The keys of [LIMITS].
-    section = readme_section(readme, "### Download limits")
-    stated = set(re.findall(r"^\| `([a-z_]+)` \|", section or "", re.M))
-    coded = set()
-    for path in sources("src"):
-        text = read(path)
-        if "LIMITS" in text:
-            coded |= set(re.findall(r'wholeNumber\(\w+, "([a-z_]+)"[,)]', text))
-    readme_lists_all(section, stated, coded, "no \"### Download limits\" section",
-                     "[LIMITS] key {} of the code is not in README's table",
-                     "[LIMITS] key {} of README's table is not read by the code")
-
-    # The keys of [PACING].
-    section = readme_section(readme, "### Pacing")
-    stated = set(re.findall(r"^\| `([a-z_]+)` \|", section or "", re.M))
-    coded = set()
-    for path in sources("src"):
-        text = read(path)
-        if "PACING" in text:
-            coded |= set(re.findall(r'number\(\w+, "([a-z_]+)"', text))
-    readme_lists_all(section, stated, coded, "no \"### Pacing\" section",
-                     "[PACING] key {} of the code is not in README's table",
-                     "[PACING] key {} of README's table is not read by the code")
+    # The keys of [LIMITS] and [PACING].
+    settings_keys(readme, "### Download limits", "LIMITS", r'wholeNumber\(\w+, "([a-z_]+)"[,)]')
+    settings_keys(readme, "### Pacing", "PACING", r'number\(\w+, "([a-z_]+)"')
 
     # The page rules: a rule's name is its section and key.
     rules_file = os.path.join(ROOT, "data", "rules.ini")
