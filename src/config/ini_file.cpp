@@ -2,6 +2,7 @@
 
 #include "files/file_read.h"
 #include "files/file_replace.h"
+#include "text/blank_trim.h"
 #include "text/gbk_codec.h"
 #include "text/text_search.h"
 
@@ -13,15 +14,6 @@ namespace caskwell {
 namespace {
 
 constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
-
-// The profile functions drop spaces and tabs only.
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 // The section name of a header line "[name]", or nothing for any other line.
 std::optional<std::string_view> sectionOf(std::string_view line) {

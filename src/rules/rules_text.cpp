@@ -1,5 +1,6 @@
 #include "rules/rules_text.h"
 
+#include "text/blank_trim.h"
 #include "text/numbers.h"
 
 #include <set>
@@ -9,13 +10,6 @@ namespace caskwell {
 namespace {
 
 constexpr std::string_view headerSection = "rules";
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
 
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -40,7 +34,7 @@ public:
             std::string_view line = text.substr(at, end - at);
             if (line.ends_with('\r'))
                 line.remove_suffix(1);
-            readLine(trimmed(line), ++number);
+            readLine(trimBlanks(line), ++number);
             at = end + 1;
         }
         return std::move(result_);
@@ -68,8 +62,8 @@ private:
             fault(number, "应为 名称 = 规则");
             return;
         }
-        const std::string_view key = trimmed(line.substr(0, equals));
-        const std::string_view value = trimmed(line.substr(equals + 1));
+        const std::string_view key = trimBlanks(line.substr(0, equals));
+        const std::string_view value = trimBlanks(line.substr(equals + 1));
         if (section_.empty()) {
             fault(number, "规则之前没有节名");
             return;

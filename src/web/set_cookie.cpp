@@ -1,5 +1,6 @@
 #include "web/set_cookie.h"
 
+#include "text/blank_trim.h"
 #include "text/text_search.h"
 #include "web/public_suffix.h"
 #include "web/url.h"
@@ -13,13 +14,6 @@
 namespace caskwell {
 
 namespace {
-
-std::string_view trimWhite(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // Far enough for any real cookie, near enough that adding it to a time cannot overflow.
 constexpr std::chrono::seconds longestLifetime{std::chrono::years(400)};
@@ -56,8 +50,8 @@ std::optional<Cookie> parseSetCookie(std::string_view url, std::string_view head
     if (equals == std::string_view::npos)
         return std::nullopt;
     Cookie cookie;
-    cookie.name = trimWhite(pair.substr(0, equals));
-    cookie.value = trimWhite(pair.substr(equals + 1));
+    cookie.name = trimBlanks(pair.substr(0, equals));
+    cookie.value = trimBlanks(pair.substr(equals + 1));
     if (cookie.name.empty() || hasControlCharacter(cookie.name) ||
         hasControlCharacter(cookie.value))
         return std::nullopt;
@@ -73,9 +67,10 @@ std::optional<Cookie> parseSetCookie(std::string_view url, std::string_view head
         const std::string_view attribute = rest.substr(0, rest.find(';'));
         rest.remove_prefix(attribute.size());
         const std::size_t eq = attribute.find('=');
-        const std::string key = lowerAscii(trimWhite(attribute.substr(0, eq)));
-        const std::string_view value =
-            eq == std::string_view::npos ? std::string_view() : trimWhite(attribute.substr(eq + 1));
+        const std::string key = lowerAscii(trimBlanks(attribute.substr(0, eq)));
+        const std::string_view value = eq == std::string_view::npos
+                                           ? std::string_view()
+                                           : trimBlanks(attribute.substr(eq + 1));
         // The cookie file could not hold it, so the cookie would vanish at the next start.
         if (hasControlCharacter(key) || hasControlCharacter(value))
             return std::nullopt;

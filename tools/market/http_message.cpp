@@ -1,5 +1,7 @@
 #include "market/http_message.h"
 
+#include "text/blank_trim.h"
+
 #include <algorithm>
 
 namespace caskwell::market {
@@ -11,13 +13,6 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
     });
-}
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 int hexDigit(char c) {
@@ -118,7 +113,7 @@ std::optional<Request> parseRequestHead(std::string_view head) {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos || colon == 0)
             return std::nullopt;
-        request.headers.emplace_back(line.substr(0, colon), trimmed(line.substr(colon + 1)));
+        request.headers.emplace_back(line.substr(0, colon), trimBlanks(line.substr(colon + 1)));
     }
     return request;
 }
